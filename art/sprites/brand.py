@@ -36,7 +36,10 @@ def _blaster(sprite):
 
 def _cloud(sprite):
     puffs = circle(-62, 14, 40) + circle(66, 16, 38) + circle(-16, -18, 52) + circle(34, -6, 44) + circle(4, 24, 40)
-    return swollen(puffs, INK, 6) + sprite.face(puffs, MINT, bevel=6)
+    puffs += circle(-96, -48, 15) + circle(-70, -80, 9)
+    curls = path("M-42-8A26 26 0 1 1-6 8A13 13 0 1 1-12-16M34 6Q52-16 74 4")
+    vapour = MINT._replace(light=WHITE, base=WHITE, dark=MINT.light, lip=MINT.dark)
+    return swollen(puffs, INK, 6) + sprite.face(puffs, vapour, bevel=8) + stroked(curls, MINT.base, 6)
 
 
 def logo():

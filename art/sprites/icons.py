@@ -69,7 +69,8 @@ ICONS = {
     "screen_flash": Icon(box(12, 6, 24, 36, 4.5), placed(BOLT, 13.5, 13.5, scale=0.44)),
     "rate": Icon(solids=star(24, 25.5, 22, 10)),
     "video": Icon(solids=box(7, 20, 34, 21, 2) + placed(box(0, -7, 34, 7, 1), 7, 19, turn=-11),
-                  marks=path("M20 24.5L31 30.5L20 36.5Z") + stroked(path("M17 10L15 17M26 8L24 15M35 6L33 13"), INK, 3)),
+                  marks=path("M20 24.5L31 30.5L20 36.5Z")
+                  + stroked(path("M17 10L15 17M26 8L24 15M35 6L33 13"), INK, 3)),
     "lock": Icon(path("M16 22V15A8 8 0 0 1 32 15V22"), box(10, 22, 28, 20, 4),
                  circle(24, 30, 3.4) + box(22.4, 30, 3.2, 8, 1.5)),
     "clock": Icon(circle(24, 24, 17) + path("M24 14V24L31 28")),
