@@ -1,0 +1,35 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+
+namespace Halcyra {
+
+class AudioClip;
+
+// One channel of sound. It falls silent when it is disabled, and goes on whatever the time scale.
+class AudioSource final : public Component {
+ public:
+  const AudioClip* clip = nullptr;
+  bool loop = false;
+
+  // Both also act on the one-shots that are still sounding.
+  float Volume() const { return volume; }
+  void SetVolume(float value);
+  bool IsMuted() const { return isMuted; }
+  void SetMuted(bool value);
+
+  // Starts `clip` from its beginning, in place of the clip that was playing. Without a clip it throws.
+  void Play();
+  // Overlaps whatever else sounds here. Null throws.
+  void PlayOnce(const AudioClip* oneShot);
+  // Stops the clip and the one-shots.
+  void Stop();
+  // Whether the clip started by Play is looping now.
+  bool IsLooping() const;
+
+ private:
+  float volume = 1;
+  bool isMuted = false;
+};
+
+}  // namespace Halcyra

@@ -1,0 +1,50 @@
+// A function that dies silently with its owner. Calling an empty or dead one does nothing.
+//
+//   dialog.Show(text, {this, &UIGameplay::ChargeFullEnergy});   // a method, virtual or not
+//   Action later{this, [this] { ... }};                         // a lambda that needs `this` alive
+//   Action always{[] { ... }};                                  // no owner
+#pragma once
+
+#include <concepts>
+#include <cstddef>
+#include <functional>
+#include <type_traits>
+#include <utility>
+
+#include "engine/core/Object.h"
+
+namespace Halcyra {
+
+template <typename... Args>
+class Callback {
+ public:
+  Callback() = default;
+  Callback(std::nullptr_t) {}
+
+  template <typename Function>
+  requires(!std::same_as<Function, Callback> && std::invocable<Function&, Args...>) Callback(Function function)
+      : function(std::move(function)) {}
+
+  template <typename Owner, typename Function>
+  Callback(Owner* owner, Function function) : owner(owner->Id()) {
+    if constexpr (std::is_member_function_pointer_v<Function>) {
+      this->function = [owner, function](Args... args) { (owner->*function)(std::forward<Args>(args)...); };
+    } else {
+      this->function = std::move(function);
+    }
+  }
+
+  explicit operator bool() const { return function && (owner == ObjectId{} || Object::Find(owner)); }
+
+  void operator()(Args... args) const {
+    if (*this) function(std::forward<Args>(args)...);
+  }
+
+ private:
+  ObjectId owner;
+  std::function<void(Args...)> function;
+};
+
+using Action = Callback<>;
+
+}  // namespace Halcyra

@@ -1,0 +1,59 @@
+// The fingers on the screen: their raw state, and the pointer events that they cause.
+#pragma once
+
+#include <span>
+#include <vector>
+
+#include "engine/core/Ambient.h"
+#include "engine/core/Handle.h"
+#include "engine/input/PointerHandler.h"
+#include "engine/input/Touch.h"
+
+namespace Halcyra {
+
+class Painter;
+class SceneObject;
+class World;
+
+class Input final : public Ambient<Input> {
+ public:
+  explicit Input(Painter& painter) : painter(painter) {}
+
+  // Oldest finger first, whatever it lies on. One that has just been lifted is listed for this frame.
+  std::span<const Touch> Touches() const { return touches; }
+  // Whether that finger lies on a graphic that takes touches.
+  bool IsOverInterface(int finger) const;
+  // The object whose graphic a touch at that pixel would land on; null if there is none.
+  SceneObject* HitTest(Vec2 pixel) const;
+
+  // Delivers a release from code to the pointer handlers of an object.
+  static void SendPointerUp(SceneObject& object, const PointerEvent& event);
+
+  // For the host: what a finger did since the last frame.
+  void Push(int finger, TouchPhase phase, Vec2 pixel);
+
+  // For the engine.
+  void Dispatch(bool isGamePaused);
+  void CancelPresses(const World& world);
+
+ private:
+  struct Press {
+    int finger = 0;
+    Vec2 origin{0};
+    Handle<SceneObject> pressed;
+    Handle<SceneObject> dragged;
+    bool isDragging = false;
+  };
+
+  bool Record(const Touch& change);
+  void Begin(const Touch& change, bool isGamePaused);
+  void Move(const Touch& change);
+  void End(const Touch& change);
+
+  Painter& painter;
+  std::vector<Touch> queued;
+  std::vector<Touch> touches;
+  std::vector<Press> presses;
+};
+
+}  // namespace Halcyra

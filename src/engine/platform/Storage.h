@@ -1,0 +1,26 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+namespace Halcyra {
+
+// The small files of the player's data folder, by name.
+class Storage {
+ public:
+  virtual ~Storage() = default;
+
+  // Nothing if there is no such file. Throws std::runtime_error if it is there but cannot be read.
+  virtual std::optional<std::string> Read(const std::string& name) = 0;
+  // Replaces the whole file atomically, off the frame's path. A failure leaves the old file whole.
+  virtual void Replace(const std::string& name, std::string content) = 0;
+  // Why the latest finished write of that file failed; answered once.
+  virtual std::optional<std::string> TakeFailure(const std::string& name) = 0;
+  // Moves a file to "<name>.damaged", or to the first free "<name>.damaged.N", and answers where.
+  // Throws std::runtime_error if it cannot.
+  virtual std::string SetAside(const std::string& name) = 0;
+  // Waits until every write has finished.
+  virtual void Flush() = 0;
+};
+
+}  // namespace Halcyra

@@ -1,0 +1,10 @@
+#pragma once
+
+namespace Halcyra {
+
+class Texture {
+ public:
+  virtual ~Texture() = default;
+};
+
+}  // namespace Halcyra

@@ -1,0 +1,80 @@
+// A tree of scene objects with its own clock, routines, tweens and physics. A run has two:
+// the game's world, and above it the system layer, where outside services draw and which goes on while they pause
+// the game.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/scene/Clock.h"
+#include "engine/scene/SceneObject.h"
+
+namespace Halcyra {
+
+class Physics;
+class Scheduler;
+class Tweener;
+
+class World {
+ public:
+  using Builder = std::function<void(SceneObject& root)>;
+
+  Clock clock;
+
+  World();
+  ~World();
+
+  // Makes an object under `parent`, or a root. Nothing in it is active until `build` has returned.
+  SceneObject& Build(std::string name, SceneObject* parent, const Builder& build);
+  const std::vector<std::unique_ptr<SceneObject>>& Roots() const { return roots; }
+
+  // Every T on an object that is active in the hierarchy, in tree order.
+  template <typename T>
+  std::vector<Handle<T>> FindAll() const {
+    std::vector<Handle<T>> found;
+    ForEachActiveComponent([&found](Component& component) {
+      if (auto* match = dynamic_cast<T*>(&component)) found.emplace_back(match);
+    });
+    return found;
+  }
+
+  Scheduler& GetScheduler() const { return *scheduler; }
+  Tweener& GetTweener() const { return *tweener; }
+  Physics& GetPhysics() const { return *physics; }
+
+  // For the scene loader: destroys the roots that are not kept, then turns the children that `build` gives its
+  // argument into roots, all waking together.
+  void ReplaceScene(const Builder& build);
+
+  // For the engine: the pieces of one frame, in their order.
+  void RunResumeHooks();
+  void RunStartHooks();
+  void StepPhysics();
+  void RunFrame();
+  void EndFrame();
+  void RunPauseHooks();
+
+ private:
+  friend class Component;
+  friend class SceneObject;
+
+  void ForEachActiveComponent(const std::function<void(Component&)>& visit) const;
+  void RunHook(void (Component::*hook)());
+  void DestroyDoomed();
+
+  std::unique_ptr<Scheduler> scheduler;
+  std::unique_ptr<Tweener> tweener;
+  std::unique_ptr<Physics> physics;
+  std::vector<std::unique_ptr<SceneObject>> roots;
+  std::vector<Component*> running;           // In the order of enabling. Weeded before the graveyard is emptied.
+  std::vector<Handle<Component>> hookStack;  // Scratch space of the activations in progress.
+  std::vector<Handle<SceneObject>> doomed;
+  std::vector<std::unique_ptr<Object>> graveyard;  // Destroyed, but perhaps still on the call stack.
+};
+
+World& GameWorld();
+World& SystemLayer();
+
+}  // namespace Halcyra
