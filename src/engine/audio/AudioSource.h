@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/audio/SoundCommand.h"
 #include "engine/scene/Component.h"
 
 namespace Halcyra {
@@ -11,6 +12,9 @@ class AudioSource final : public Component {
  public:
   const AudioClip* clip = nullptr;
   bool loop = false;
+
+  AudioSource();
+  ~AudioSource() override;
 
   // Both also act on the one-shots that are still sounding.
   float Volume() const { return volume; }
@@ -25,11 +29,19 @@ class AudioSource final : public Component {
   // Stops the clip and the one-shots.
   void Stop();
   // Whether the clip started by Play is looping now.
-  bool IsLooping() const;
+  bool IsLooping() const { return isLooping; }
 
  private:
+  void OnDisable() override;
+
+  void Start(const AudioClip* sound, SoundCommand command);
+  void Silence();
+  float HeardVolume() const { return isMuted ? 0 : volume; }
+
+  ChannelId channel;
   float volume = 1;
   bool isMuted = false;
+  bool isLooping = false;
 };
 
 }  // namespace Halcyra
