@@ -1,0 +1,46 @@
+// The player's data folder on disk. A worker thread writes each file beside its place, syncs it and renames it over the
+// old one, so a crash or a power cut leaves either the old file or the new one.
+#pragma once
+
+#include <condition_variable>
+#include <filesystem>
+#include <map>
+#include <mutex>
+#include <thread>
+
+#include "engine/platform/Storage.h"
+
+namespace Halcyra {
+
+class FileStorage final : public Storage {
+ public:
+  // The folder is made by the first write.
+  explicit FileStorage(std::filesystem::path folder);
+  // Finishes the writes that are still waiting.
+  ~FileStorage() override;
+
+  std::optional<std::string> Read(const std::string& name) override;
+  void Replace(const std::string& name, std::string content) override;
+  std::optional<std::string> TakeFailure(const std::string& name) override;
+  std::string SetAside(const std::string& name) override;
+  void Flush() override;
+
+ private:
+  void Work();
+  std::optional<std::string> TryWrite(const std::string& name, const std::string& content) const;
+
+  const std::filesystem::path folder;
+
+  std::mutex mutex;
+  std::condition_variable changed;
+  // A newer content takes the place of one that is still waiting, so a slow disk builds no backlog.
+  std::map<std::string, std::string> waiting;
+  std::map<std::string, std::optional<std::string>> failures;
+  bool isWriting = false;
+  bool isClosing = false;
+
+  // Last, since it uses all the rest from its first moment.
+  std::thread worker{&FileStorage::Work, this};
+};
+
+}  // namespace Halcyra
