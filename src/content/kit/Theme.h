@@ -37,6 +37,17 @@ inline constexpr float kIconButtonSize = 144;
 inline constexpr float kBannerHeight = 170;
 inline constexpr float kRectangleAdHeight = 750;
 
+// Sorting orders, from back to front.
+inline constexpr int kMainOrder = 0;
+inline constexpr int kTutorialHandOrder = 4;  // Just above the card that the tutorial raises.
+inline constexpr int kFadeOrder = 100;
+inline constexpr int kDialogOrder = 200;
+inline constexpr int kRateOrder = 210;
+inline constexpr int kWaitingOrder = 290;
+inline constexpr int kAdBreakOrder = 300;
+inline constexpr int kLoadingOrder = 400;
+inline constexpr int kOfflineOrder = 500;
+
 inline constexpr const char* kLobbyBackdrop = "backgrounds/lobby.jpg";
 inline constexpr const char* kShopBackdrop = "backgrounds/shop.jpg";
 

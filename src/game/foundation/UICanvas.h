@@ -1,1 +1,30 @@
+// The base of the screens and of most popups. There is no screen stack: each caller hides and shows what it needs.
 #pragma once
+
+#include "engine/core/Callback.h"
+#include "engine/scene/SceneObject.h"
+
+namespace Halcyra {
+
+class UICanvas : public Component {
+ public:
+  bool isDestroyWhenClosed = false;
+  // Showing brings the screen in front of its siblings.
+  bool isAutoSetSortingLayer = true;
+  // Both stay assigned, and run at every show or hide, until they are replaced.
+  Action ActionOpen;
+  Action ActionClose;
+
+  SceneObject& Rect() const { return Owner(); }
+  bool IsShow() const { return isShow; }
+
+  // Acts only on a change, except that a shown screen comes to the front again.
+  virtual void Show(bool isShown, bool isHideMain = true);
+  virtual void OnBackPressed() { Show(false); }
+
+ protected:
+  // Starts false even on an object that starts active.
+  bool isShow = false;
+};
+
+}  // namespace Halcyra

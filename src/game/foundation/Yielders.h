@@ -1,0 +1,13 @@
+// Waits that routines share: `co_await Yielders::Get(0.25f)`.
+#pragma once
+
+#include "engine/scene/Routine.h"
+
+namespace Halcyra::Yielders {
+
+// The one wait for those seconds, rounded to two decimals with halves going to the even neighbour.
+const WaitSeconds& Get(float seconds);
+
+constexpr WaitEndOfFrame EndOfFrame() { return {}; }
+
+}  // namespace Halcyra::Yielders
