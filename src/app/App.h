@@ -8,11 +8,13 @@
 namespace Halcyra {
 
 class LocalServices;
+struct ServiceConditions;
 
 class App {
  public:
   // Loads the start-up scene. A missing or malformed asset throws, here or from a later frame.
-  explicit App(const Platform& platform);
+  // A host that scripts the outside services passes its conditions, and keeps them alive for the whole run.
+  explicit App(const Platform& platform, ServiceConditions* conditions = nullptr);
   ~App();
 
   Engine& GetEngine() { return engine; }

@@ -1,0 +1,39 @@
+// What belongs to the publisher's accounts, from assets/data/services.json. Never log a key.
+#pragma once
+
+#include <string>
+
+namespace Halcyra {
+
+struct ServiceSettings {
+  struct Mediation {
+    std::string sdkKey;
+    std::string appOpenAdUnitId;
+    std::string interstitialAdUnitId;
+    std::string rewardedAdUnitId;
+    std::string bannerAdUnitId;
+    std::string mRecAdUnitId;
+  };
+
+  struct Banners {
+    std::string appId;
+    std::string adUnitIdTier1;
+    std::string adUnitIdTier2;
+    std::string adUnitIdTier3;
+    std::string adTest;
+  };
+
+  static constexpr const char* kAssetPath = "data/services.json";
+
+  std::string packageId;
+  Mediation mediation;
+  Banners bannerNetwork;
+  std::string attributionDeveloperKey;
+  std::string remoteConfigSource;  // An HTTP or HTTPS address, or a path inside assets/.
+  std::string publisherServer;     // Scheme, host and port; empty if there is no server.
+
+  // Throws if the file is missing or malformed.
+  static ServiceSettings Load();
+};
+
+}  // namespace Halcyra
