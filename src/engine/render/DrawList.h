@@ -1,0 +1,130 @@
+// What one frame shows, as plain data that knows nothing of GL. Visuals add to it back to front, in world space, and a
+// Renderer draws it. It refers to the run's assets, so it must be drawn before that run ends.
+// A host keeps one list, which then stops allocating once it has seen its busiest frame.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <span>
+#include <vector>
+
+#include "engine/core/Color.h"
+#include "engine/render/Material.h"
+#include "engine/render/Visual.h"
+
+namespace Halcyra {
+
+class Texture;
+struct Mesh;
+struct Sprite;
+
+// All meshes of a frame are drawn together, with what is placed among them, where the largest mesh was added.
+enum class Stratum : uint8_t {
+  Interface,  // Above whatever was added before.
+  Model,      // Among the meshes, and hidden by those in front of it.
+  Haze,       // The same at half the resolution, for what is large and soft.
+};
+
+struct Brush {
+  const Sprite* sprite = nullptr;  // Without one the colour is drawn plain.
+  Color color = kWhite;
+  bool isAdditive = false;
+  Stratum stratum = Stratum::Interface;
+};
+
+struct SpriteVertex {
+  Vec2 position{0};
+  Vec2 uv{0};  // (0, 0) is the sprite's bottom left corner, (1, 1) its top right.
+};
+
+class DrawList {
+ public:
+  static constexpr Rect kWholeSprite{Vec2(0), Vec2(1)};
+
+  struct Vertex {
+    Vec3 position;
+    Vec2 uv;
+    std::array<uint8_t, 4> color;  // Premultiplied, so added light has no alpha.
+  };
+
+  // Consecutive triangles that show one picture.
+  struct Shape {
+    const Sprite* sprite;
+    uint32_t vertexCount;
+    float spriteArea;  // What the whole sprite would cover at this size, in world units.
+    bool isOpaque;
+    bool showsTexture;
+  };
+
+  struct Triangles {
+    std::vector<Vertex> vertices;
+    std::vector<Shape> shapes;
+  };
+
+  struct MeshInstance {
+    const Mesh* mesh;
+    Mat4 toWorld;
+    size_t firstSurface;  // One follows for each of the mesh's parts.
+  };
+
+  struct Lamp {
+    Vec3 place;   // The way to a directional light, or the position of a point light.
+    Vec3 light;   // Linear.
+    float range;  // 0 for a directional light.
+  };
+
+  struct Contents {
+    Vec2 pixelSize{0};
+    Rect viewport;             // In pixels.
+    Rect view;                 // The same in world space.
+    bool hasBackdrop = false;  // The first shape of the interface covers the view.
+
+    Triangles interface;
+    Triangles model;
+    Triangles haze;
+    std::vector<std::weak_ptr<Texture>> textures;  // One for each shape that shows a texture, in order.
+
+    std::vector<MeshInstance> meshes;
+    std::vector<Surface> surfaces;
+    std::vector<Lamp> lamps;
+    bool showsModels = false;
+    size_t shapesBelowModels = 0;
+    float modelOpacity = 1;
+  };
+
+  // Starts a picture of the screen as it now is.
+  void Clear();
+
+  // These apply the state's opacity and clip. Triangles show both their sides.
+  void AddQuad(const Brush& brush, const PaintState& state, const Mat4& toWorld, const Rect& area,
+               const Rect& uv = kWholeSprite);
+  // The whole sprite, reaching from its centre by `right` and `up`.
+  void AddBillboard(const Brush& brush, const PaintState& state, Vec3 centre, Vec2 right, Vec2 up);
+  // Three indices make a triangle. The first one tells how finely the sprite is needed.
+  void AddTriangles(const Brush& brush, const PaintState& state, const Mat4& toWorld,
+                    std::span<const SpriteVertex> vertices, std::span<const uint16_t> indices);
+  // Always in the interface.
+  void AddTexture(const std::shared_ptr<Texture>& texture, Color color, const PaintState& state, const Mat4& toWorld,
+                  const Rect& area);
+
+  // One material for each of the mesh's parts.
+  void AddMesh(const Mesh& mesh, std::span<const Material* const> materials, const PaintState& state,
+               const Mat4& toWorld);
+  void AddLamp(const Lamp& lamp) { contents.lamps.push_back(lamp); }
+
+  const Contents& GetContents() const { return contents; }
+
+ private:
+  Shape* AddShape(const Brush& brush, const PaintState& state, std::span<Vertex> corners,
+                  std::span<const uint16_t> indices);
+  Triangles& TrianglesAt(Stratum stratum);
+  void PlaceModels(size_t weight, float opacity);
+  void HideEverything();
+
+  Contents contents;
+  size_t heaviestModel = 0;
+  std::vector<Vertex> transformed;
+};
+
+}  // namespace Halcyra
