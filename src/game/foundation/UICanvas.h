@@ -25,6 +25,10 @@ class UICanvas : public Component {
  protected:
   // Starts false even on an object that starts active.
   bool isShow = false;
+
+ private:
+  void RunShowSteps();
+  void RunHideSteps();
 };
 
 }  // namespace Halcyra
