@@ -16,6 +16,8 @@ struct HttpResponse {
   std::string error;  // Empty when an answer came, whatever its status.
   int status = 0;
   std::string body;
+
+  bool IsSuccess() const { return error.empty() && status >= 200 && status < 300; }
 };
 
 // Speaks HTTP and HTTPS only, checks certificates, and never blocks a frame.

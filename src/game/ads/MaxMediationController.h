@@ -1,0 +1,58 @@
+// Drives the mediation service: keeps one ad of each format loaded, shows them, and reports what they earn.
+#pragma once
+
+#include <string>
+
+#include "engine/scene/Component.h"
+#include "game/ads/IMediationManager.h"
+
+namespace Halcyra {
+
+struct AdInfo;
+
+class MaxMediationController final : public Component, public IMediationManager {
+ public:
+  static constexpr const char* RewardedInterstitialAdUnitId = "ENTER_REWARD_INTER_AD_UNIT_ID_HERE";
+
+  void Init() override;
+  bool IsLoadInterstitial() const override;
+  void LoadInterstitial() override;
+  void ShowInterstitial(const std::string& placement) override;
+  bool IsLoadRewardedAd() const override;
+  void LoadRewardedAd() override;
+  void ShowRewardedAd(const std::string& placement) override;
+  void HideBanner() override;
+  bool ShowBanner() override;
+  void ToggleMRecVisibility() override { ShowMRecVisibility(!isMRecShowing); }
+  void ShowMRecVisibility(bool state) override;
+  void ShowAdIfReady() override;
+  void SetBackupInter() override { isBackupInter = true; }
+
+  void ToggleBannerVisibility();
+
+ protected:
+  void OnResume() override;
+
+ private:
+  void OnInitialised();
+  void SetUpAppOpen();
+  void SetUpInterstitial();
+  void SetUpRewarded();
+  void SetUpBanner();
+  void SetUpMRec();
+
+  void OnInterstitialDismissed(const AdInfo& info);
+  void RetryLater(int& attempt, Action load);
+
+  bool isInitialised = false;
+  bool isBannerShowing = false;
+  bool isMRecShowing = false;
+  // Failed loads in a row.
+  int interstitialRetryAttempt = 0;
+  int rewardedRetryAttempt = 0;
+  // An interstitial or a rewarded ad is up, so the next resume is the return from it.
+  bool isAdsShowing = false;
+  bool isBackupInter = false;
+};
+
+}  // namespace Halcyra
