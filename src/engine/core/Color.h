@@ -22,7 +22,7 @@ constexpr Color Rgb(uint32_t hex, float alpha = 1) {
           static_cast<float>(hex & 0xFF) / kFull, alpha};
 }
 
-constexpr Color WithAlpha(Color color, float alpha) { return {color.r, color.g, color.b, alpha}; }
+constexpr Color WithAlpha(Color color, float alpha) { return {color.x, color.y, color.z, alpha}; }
 
 // "#RRGGBB" or "#RRGGBBAA".
 std::optional<Color> ParseHtmlColor(std::string_view text);
