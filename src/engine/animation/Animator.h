@@ -28,7 +28,7 @@ class Animator final : public Component {
   void AddLoop(const AnimationClip& clip);
 
   // Starts the state, or starts it again. An unknown name throws. States stand still while the object is inactive.
-  void Play(std::string_view state);
+  void Play(std::string_view name);
 
  protected:
   void OnAnimate() override;

@@ -59,6 +59,8 @@ class DataValue {
   [[noreturn]] void Reject(std::string_view reason) const;
 
  private:
+  bool IsWithin(double min, double max) const;
+
   const nlohmann::json* value;
   std::string where;
 };

@@ -35,11 +35,14 @@ class Input final : public Ambient<Input> {
   // For the engine.
   void Dispatch(bool isGamePaused);
   void CancelPresses(const World& world);
+  void ForgetTouches();
 
  private:
   struct Press {
     int finger = 0;
+    const World* world = nullptr;
     Vec2 origin{0};
+    Vec2 position{0};
     Handle<SceneObject> pressed;
     Handle<SceneObject> dragged;
     bool isDragging = false;
@@ -48,7 +51,7 @@ class Input final : public Ambient<Input> {
   bool Record(const Touch& change);
   void Begin(const Touch& change, bool isGamePaused);
   void Move(const Touch& change);
-  void End(const Touch& change);
+  void End(int finger, Vec2 pixel, bool mayClick);
 
   Painter& painter;
   std::vector<Touch> queued;

@@ -33,7 +33,9 @@ class SphereTrigger final : public Component {
   void OnDisable() override { touching.clear(); }
 
  private:
-  std::vector<Handle<BoxCollider>> touching;
+  // Serials of colliders; see Physics.
+  std::vector<uint64_t> touching;
+  std::vector<uint64_t> touchedBefore;
 };
 
 }  // namespace Halcyra

@@ -34,11 +34,11 @@ class SceneObject final : public Transform {
   // Keeps the world position, rotation and scale. Null makes it a root.
   void SetParent(SceneObject* parent);
 
-  SceneObject& AddChild(std::string name);
+  SceneObject& AddChild(std::string childName);
   const std::vector<std::unique_ptr<SceneObject>>& Children() const { return children; }
   SceneObject& Child(size_t index) const { return *children.at(index); }
   // The first descendant of that name, depth first; null if there is none.
-  SceneObject* FindDescendant(std::string_view name) const;
+  SceneObject* FindDescendant(std::string_view wanted) const;
 
   // Later siblings are drawn above earlier ones, and take touches first. An index past the end means the last.
   size_t SiblingIndex() const;
@@ -89,7 +89,7 @@ class SceneObject final : public Transform {
 
   void InvalidateChildren() override;
   std::vector<std::unique_ptr<SceneObject>>& Siblings() const;
-  std::unique_ptr<SceneObject> Detach();
+  void HangUnder(SceneObject* parent);
   void Attach(std::unique_ptr<Component> component);
   void Remove(Component& component);
   void RefreshActivity();

@@ -5,6 +5,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -17,7 +18,8 @@ namespace Halcyra {
 struct SceneDefinition {
   using Step = std::function<void()>;
 
-  // Lists the work that an asynchronous load spreads across frames, such as reading one asset. May be empty.
+  // Lists the work that an asynchronous load spreads across frames, in any order, such as reading one asset. May be
+  // empty.
   std::function<std::vector<Step>()> listPreloads;
   // The children that it gives `scene` become the scene's roots.
   std::function<void(SceneObject& scene)> build;
@@ -44,13 +46,18 @@ class Scenes final : public Ambient<Scenes> {
   void ContinueLoading();
 
  private:
+  struct Loading {
+    SceneDefinition scene;
+    std::shared_ptr<SceneLoad> progress;
+    std::vector<SceneDefinition::Step> steps;
+    size_t frame;
+  };
+
+  const SceneDefinition& At(int buildIndex) const;
+
   std::vector<SceneDefinition> scenes;
   std::map<std::string, ObjectTemplate, std::less<>> resources;
-  std::shared_ptr<SceneLoad> load;
-  int loadIndex = 0;
-  bool isListed = false;
-  std::vector<SceneDefinition::Step> steps;
-  size_t nextStep = 0;
+  std::optional<Loading> loading;
 };
 
 }  // namespace Halcyra

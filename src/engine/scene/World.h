@@ -60,6 +60,9 @@ class World {
   friend class Component;
   friend class SceneObject;
 
+  SceneObject& BuildHeld(std::string name, SceneObject* parent, const Builder& build);
+  void Enlist(Component& component);
+  void ReconcileFrom(size_t first);
   void ForEachActiveComponent(const std::function<void(Component&)>& visit) const;
   void RunHook(void (Component::*hook)());
   void DestroyDoomed();
@@ -72,6 +75,7 @@ class World {
   std::vector<Handle<Component>> hookStack;  // Scratch space of the activations in progress.
   std::vector<Handle<SceneObject>> doomed;
   std::vector<std::unique_ptr<Object>> graveyard;  // Destroyed, but perhaps still on the call stack.
+  bool hasUnstarted = false;
 };
 
 World& GameWorld();

@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -49,15 +50,17 @@ class Preferences final : public Ambient<Preferences> {
 
  private:
   void Load();
+  void MoveDamagedFile();
   void Write();
   void NoteFailure();
+  void Postpone(const std::string& failure);
 
   Storage& storage;
   Diagnostics& diagnostics;
   Values values;
   bool isChanged = false;
   bool isFileInTheWay = false;  // A damaged file could not be set aside, and must not be overwritten.
-  float secondsToRetry = 0;
+  std::optional<float> secondsToRetry;
   std::string lastFailure;
 };
 

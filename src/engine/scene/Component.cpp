@@ -1,0 +1,63 @@
+#include "engine/scene/Component.h"
+
+#include "engine/scene/Scheduler.h"
+#include "engine/scene/World.h"
+
+namespace Halcyra {
+
+void Component::SetEnabled(bool enabled) {
+  isEnabled = enabled;
+  if (owner) Reconcile();
+}
+
+void Component::DestroyNow() {
+  RunDestroyHook();
+  if (IsAlive()) owner->Remove(*this);
+}
+
+RoutineId Component::StartRoutine(Routine routine) {
+  if (!owner->IsActiveInHierarchy() || isDestroyed) return RoutineId::None;
+  return owner->GetWorld().GetScheduler().Start(*this, std::move(routine));
+}
+
+void Component::StopRoutine(RoutineId routine) { owner->GetWorld().GetScheduler().Stop(routine); }
+
+TimerId Component::CallAfter(float seconds, Action action) {
+  return owner->GetWorld().GetScheduler().CallAfter(*this, seconds, std::move(action));
+}
+
+void Component::CancelCall(TimerId call) { owner->GetWorld().GetScheduler().Cancel(call); }
+
+void Component::CancelAllCalls() { owner->GetWorld().GetScheduler().CancelAll(*this); }
+
+float Component::FrameTime() const { return owner->GetWorld().clock.FrameTime(); }
+
+float Component::UnscaledFrameTime() const { return owner->GetWorld().clock.UnscaledFrameTime(); }
+
+// Runs whichever hooks the flags call for. Each hook may change them, and so call this again.
+void Component::Reconcile() {
+  const auto isActive = [this] { return owner->IsActiveInHierarchy() && !isDestroyed; };
+  if (!isAwake && isActive() && !owner->IsDoomed()) {
+    isAwake = true;
+    Guarded([this] { OnWake(); });
+  }
+
+  const bool shouldRun = isEnabled && isActive();
+  if (isRunning && !shouldRun) {
+    isRunning = false;
+    Guarded([this] { OnDisable(); });
+  } else if (!isRunning && shouldRun && !owner->IsDoomed()) {
+    isRunning = true;
+    owner->GetWorld().Enlist(*this);
+    Guarded([this] { OnEnable(); });
+  }
+}
+
+void Component::RunDestroyHook() {
+  if (isDestroyed) return;
+  isDestroyed = true;
+  Reconcile();
+  if (isAwake) Guarded([this] { OnDestroy(); });
+}
+
+}  // namespace Halcyra

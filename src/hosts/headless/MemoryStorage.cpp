@@ -1,0 +1,42 @@
+#include "hosts/headless/MemoryStorage.h"
+
+#include <stdexcept>
+
+namespace Halcyra {
+namespace {
+
+constexpr const char* kFullMessage = "the storage is full";
+
+}  // namespace
+
+std::optional<std::string> MemoryStorage::Read(const std::string& name) {
+  const auto file = files.find(name);
+  if (file == files.end()) return {};
+  return file->second;
+}
+
+void MemoryStorage::Replace(const std::string& name, std::string content) {
+  if (isFull) {
+    failures[name] = kFullMessage;
+    return;
+  }
+  failures.erase(name);
+  files[name] = std::move(content);
+}
+
+std::optional<std::string> MemoryStorage::TakeFailure(const std::string& name) {
+  const auto failure = failures.extract(name);
+  if (!failure) return {};
+  return failure.mapped();
+}
+
+std::string MemoryStorage::SetAside(const std::string& name) {
+  if (isFull) throw std::runtime_error(kFullMessage);
+  std::string aside = name + ".damaged";
+  for (int number = 1; files.contains(aside); ++number) aside = name + ".damaged." + std::to_string(number);
+  files[aside] = files.at(name);
+  files.erase(name);
+  return aside;
+}
+
+}  // namespace Halcyra
