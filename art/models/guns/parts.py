@@ -1,13 +1,15 @@
 """The stock of parts that the guns share. A `half` is half of a part's width, since all are symmetrical in z."""
 import math
 
+import numpy as np
+
 from ..kit import (Key, box, circle, cylinder, emissive, extrude, glass, join, lathe, metal, plastic, rectangle, spline,
-                   tube)
+                   torus, tube)
 
 STEEL = metal("Steel", "#d3d9e2", 0.26)
-GUNMETAL = metal("Gunmetal", "#79828f", 0.36, 0.85)
-GRAPHITE = metal("Graphite", "#505662", 0.42, 0.6)
-RUBBER = plastic("Rubber", "#3a3d46", 0.7)
+GUNMETAL = metal("Gunmetal", "#8b95a5", 0.36, 0.8)
+GRAPHITE = metal("Graphite", "#5a6272", 0.42, 0.55)
+RUBBER = plastic("Rubber", "#434754", 0.7)
 RECESS = plastic("Recess", "#1b1d24", 0.7)
 BRASS = metal("Brass", "#f3c25e", 0.27)
 COPPER = metal("Copper", "#f08d5a", 0.3)
@@ -94,11 +96,6 @@ def rail(x, y, material=GUNMETAL, half=18):
     return block(x, (y - 4, y + 9), half - 3, material, 0) + teeth
 
 
-def under(shape, y):
-    """Hangs a part that was drawn standing on y = 0 below a height."""
-    return shape.scaled(y=-1).moved(y=y)
-
-
 def raked(shape, rake=GRIP_RAKE):
     return shape.warped(lambda x, y, z: (x + rake * y, y, z))
 
@@ -135,7 +132,8 @@ def selector(at, half):
 def cartridge(length, radius, sides=10):
     """A live round pointing along +x from the origin."""
     neck = length * 0.68
-    case = spun([(0, radius), (neck * 0.82, radius), (neck * 0.92, radius * 0.7), (neck, radius * 0.7)], BRASS, 0, sides)
+    case = spun([(0, radius), (neck * 0.82, radius), (neck * 0.92, radius * 0.7), (neck, radius * 0.7)], BRASS, 0,
+                sides)
     return case + spun([(neck, radius * 0.66), (length * 0.86, radius * 0.5), (length, 0)], COPPER, 0, sides)
 
 
@@ -153,7 +151,7 @@ def magazine(width, length, half, material, floor, curve=0.0):
     edge = width / 2
     body = slab(strip(-edge, edge, 0, -length), half, material, 5)
     body = body.cut(pocket(strip(-edge * 0.3, edge * 0.3, -length * 0.3, -length + 26), half, 7))
-    rounds = block((-edge * 0.3, edge * 0.3), (0, 11), half - 2, BRASS, 0).moved(y=-length + 32)
+    rounds = rod((-edge * 0.32, edge * 0.32), 7.5, BRASS, 0, 12, bevel=0).moved(0, -length + 38, half - 8).mirrored()
     ribs = join(slab(strip(x - 3.5, x + 3.5, -length * 0.22, -length + 16), half + 3, material, 0)
                 for x in (-edge * 0.62, edge * 0.62))
     shape = join([body, ribs, rounds.repeated(int((length * 0.7 - 30) / 17), y=17),
@@ -167,6 +165,24 @@ def port(x, y, half):
     bolt = beam((x[0] - 4, x[1] - 3), (y[0] + 2, y[1] - 2), half - 5, STEEL, 8, 0)
     handle = block((x[1] - 34, x[1] - 16), (y[0] + 8, y[1] - 8), half + 20, GRAPHITE, 4)
     return pocket(rectangle(*x, *y, 6), half, 16), bolt + handle
+
+
+def scroll(at, radius, turn, half, material):
+    """An engraved spiral on both sides of a part, whose tail leaves at `turn` degrees."""
+    shares = np.linspace(0, 1, 26)
+    reach, angles = radius * (0.12 + 0.88 * shares ** 1.4), 3.6 * math.pi * (shares ** 0.75 - 1)
+    path = np.column_stack([reach * np.cos(angles), reach * np.sin(angles), np.full_like(shares, half)])
+    return tube(path, 1.2 + radius * 0.07 * np.sin(math.pi * shares), material, 4).mirrored().turned(z=turn).moved(*at)
+
+
+def seam(points, half, material=RECESS, width=1.5):
+    """A fine line between two panels, on both sides of a part."""
+    return join(tube([(*start, half), (*end, half)], width, material, 4) for start,
+                end in zip(points, points[1:])).mirrored()
+
+
+def sling_loop(at):
+    return torus(17, 4.5, STEEL, 14, "z", 6).moved(*at)
 
 
 def post_sight(x, y, height=48, light=GREEN_LIGHT):
@@ -205,7 +221,8 @@ def scope(x, y, length, radius, material, trim, light=CYAN_LIGHT):
     turret = lathe([(0, radius * 0.6), (radius + 8, radius * 0.6), (radius + 8, radius * 0.78),
                     (radius + 26, radius * 0.78)], GRAPHITE, 12, bevel=0)
     turret += cylinder(radius * 0.55, radius + 26, radius + 29, trim, 12, bevel=0)
-    mount = rod((-11, 11), radius + 6, GRAPHITE, 0, 14, bevel=0) + block((-14, 14), (-height - 4, -radius), 21, GRAPHITE)
+    mount = rod((-11, 11), radius + 6, GRAPHITE, 0, 14, bevel=0) + block((-14, 14), (-height - 4, -radius), 21,
+                                                                         GRAPHITE)
     mounts = mount.moved(rear * 0.38) + mount.moved(front * 0.32)
     return join([body, bands, lenses, turret, turret.turned(x=90).mirrored(), mounts]).moved(x, y + height)
 

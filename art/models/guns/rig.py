@@ -18,8 +18,10 @@ RELOAD_POSE = [
 ]
 # Shares of a shot's length and of its kick: it peaks at once, and overshoots a little as it settles.
 KICK_CURVE = [(0, 0.75), (0.12, 1), (0.4, 0.45), (0.65, 0.1), (0.85, -0.05), (1, 0)]
+# How far from the centre to the muzzle the gun pivots as it climbs.
+CLIMB_PIVOT = 0.5
 
-LONG_GUN_ICON = Icon(spin=180, roll=-56, yaw=24, pitch=14)
+LONG_GUN_ICON = Icon(spin=180, roll=-52, yaw=24, pitch=14)
 HANDGUN_ICON = Icon(spin=180, roll=-68, yaw=26, pitch=14)
 
 
@@ -60,9 +62,14 @@ class Gun:
         if eject:
             model.node("Eject", at=tuple(apply(fit, np.array(eject))))
         model.animate("Reload", pose, RELOAD_POSE)
-        model.animate("Shoot", recoil, [Key(time * self.seconds, (0, -self.kick * share, 0),
-                                            (0, 0, -self.climb * share)) for time, share in KICK_CURVE])
+        model.animate("Shoot", recoil, self._recoil_keys(model.find("Muzzle").at[1]))
         return model
+
+    def _recoil_keys(self, muzzle_height):
+        """The flash stays where it was fired, so the gun turns about a point near its muzzle to keep close to it."""
+        drift = CLIMB_PIVOT * muzzle_height * np.sin(np.radians(self.climb))
+        return [Key(time * self.seconds, (-drift * share, -self.kick * share, 0), (0, 0, -self.climb * share))
+                for time, share in KICK_CURVE]
 
     def _fit(self):
         points = apply(STAND_UP, join([self.body, *(part.shape for part in self.parts)]).points)[:, :2]

@@ -18,7 +18,7 @@ class Glow(NamedTuple):
 
 
 def glow(colour, hot):
-    return Glow(emissive("Lamp", colour, 2.2), emissive("Core", hot, 2.2), halo("Haze", colour, 1.3))
+    return Glow(emissive("Lamp", colour, 1.7), emissive("Core", hot, 2.2), halo("Haze", colour, 1.3))
 
 
 def hoop(x, radius, thickness, material, sides=24, tube_sides=6):
@@ -72,7 +72,7 @@ def lightning(start, end, material, seed, bow=(0, 0, 0)):
     shares = np.linspace(0, 1, 9)[:, None]
     jitter = np.random.default_rng(seed).uniform(-13, 13, (len(shares), 3))
     path = np.add(start, shares * np.subtract(end, start)) + np.sin(np.pi * shares) ** 0.6 * (jitter + bow)
-    return tube(np.nan_to_num(path), 2.8, material, 4)
+    return tube(path, 2.8, material, 4)
 
 
 def flinch(move=(0, 0, 0), turn=(0, 0, 0)):

@@ -1,6 +1,6 @@
 """The railgun: two long rails in workshop yellow, which spring apart at every shot."""
-from ..guns.parts import (COPPER, GRAPHITE, GUNMETAL, RUBBER, STEEL, beam, block, boss, butt_pad, fit_grip, hose,
-                          hull, inlay, pocket, rod, screws, slab, slant, slot, spun)
+from ..guns.parts import (COPPER, GRAPHITE, GUNMETAL, RUBBER, STEEL, beam, block, boss, butt_pad, fit_grip, hose, hull,
+                          inlay, pocket, rod, screws, slab, slant, slot, spun)
 from ..guns.rig import LONG_GUN_ICON, Gun, swap
 from ..kit import cylinder, join, plastic, recipe, rectangle
 from .parts import band, flinch, glow, haze, hoop, vent
@@ -12,7 +12,8 @@ LIGHT = glow("#4dff4a", "#d6ffc8")
 def accelerator_rail():
     spar = hull([(110, 30), (800, 30), (836, 40), (760, 70), (110, 84)], 27, GUNMETAL, 7)
     spar = spar.cut(pocket(slot((620, 752), 50, 12), 27, 5, LIGHT.lamp))
-    armour = hull([(104, 46), (104, 104), (130, 122), (300, 122), (330, 100), (560, 92), (606, 62), (330, 62), (310, 46)], 39,
+    armour = hull([(104, 46), (104, 104), (130, 122), (300, 122), (330, 100), (560, 92), (606, 62), (330, 62),
+                   (310, 46)], 39,
                   YELLOW, 9).cut(pocket(slant(150, (66, 102), 15, 22), 39, 2).repeated(4, x=32))
     winding = block((0, 8), (22, 66), 33, COPPER, 2).repeated(3, x=10).moved(346).repeated(4, x=62)
     return join([spar, armour, winding, block((130, 790), (24, 32), 14, LIGHT.lamp, 0),
@@ -25,7 +26,8 @@ def capacitor():
 
 
 def breech():
-    body = hull([(-330, 40), (-290, 84), (60, 84), (100, 56), (100, -70), (70, -100), (-300, -100), (-330, -70)], 50, YELLOW, 13)
+    body = hull([(-330, 40), (-290, 84), (60, 84), (100, 56), (100, -70), (70, -100), (-300, -100), (-330, -70)], 50,
+                YELLOW, 13)
     body = body.cut(pocket(rectangle(-176, 44, -54, 50, 8), 50, 22, GRAPHITE),
                     pocket(slot((-296, -204), 34, 11), 50).repeated(3, y=-22))
     yoke = beam((84, 136), (-110, 110), 46, GRAPHITE, 20)
@@ -71,6 +73,7 @@ def railgun():
     fit_grip(gun, (-226, -98), RUBBER, YELLOW, GRAPHITE)
     for name, side in (("UpperRail", 1), ("LowerRail", -1)):
         gun.moving(name, accelerator_rail().scaled(y=side), (110, 60 * side),
-                   shoot=flinch((0, 16 * side, 0), (0, 0, 1.5 * side)), reload=vent((0, 12 * side, 0), (0, 0, 4 * side)))
+                   shoot=flinch((0, 16 * side, 0), (0, 0, 1.5 * side)),
+                   reload=vent((0, 12 * side, 0), (0, 0, 4 * side)))
     gun.moving("Magazine", battery(), (40, -170), reload=swap((0.1, -1), 70))
     return gun.finish(830)
