@@ -53,8 +53,8 @@ def smg():
     upper = beam((-228, 168), (-40, 54), 39, GUNMETAL).cut(
         opening, pocket(slot((-130, -36), 12, 12), 39), pocket(slant(-208, (-14, 30), 8, 10), 39, 4).repeated(4, x=16))
     lower = hull([(-224, -26), (170, -26), (170, -70), (140, -96), (146, -150), (34, -162), (26, -92), (-186, -92),
-                  (-224, -62)], 42, GRAPHITE, 9).cut(pocket([(56, -136), (120, -130), (116, -84), (52, -84)], 42, 4,
-                                                            ORANGE))
+                  (-224, -62)], 42, GRAPHITE, 9)
+    lower = lower.cut(pocket([(56, -136), (120, -130), (116, -84), (52, -84)], 42, 4, ORANGE))
     gun.add(upper, lower, smg_front(), smg_stock(), rail((-206, 316), 54), reflex_sight(-30, 72, ORANGE),
             post_sight(286, 70), ring_sight(-180, 70), selector((-112, -58), 42), screws([(-186, -54), (8, -56)], 42),
             inlay(slant(44, (-60, -46), 12, 6), 42, CYAN_LIGHT).repeated(4, x=20))
@@ -115,16 +115,16 @@ def carbine_shell():
     keel = hull([(-468, -40), (376, -10), (376, -44), (330, -88), (-140, -88), (-176, -128), (-330, -138), (-400, -176),
                  (-468, -176)], 38, CHALK, 10)
     bow = slab([(236, -80), (290, -80), (210, -304, 24), (-100, -304), (-96, -280), (176, -280, 14)], 19, CHALK, 7)
-    return upper, keel.cut(pocket(slot((130, 186), -54, 16), 38).repeated(3, x=68),
-                           pocket([(-444, -150), (-404, -150), (-350, -116), (-350, -98), (-444, -98)], 38, 5,
-                                  GRAPHITE)) + bow
+    keel = keel.cut(pocket(slot((130, 186), -54, 16), 38).repeated(3, x=68),
+                    pocket([(-444, -150), (-404, -150), (-350, -116), (-350, -98), (-444, -98)], 38, 5, GRAPHITE))
+    return upper, keel + bow
 
 
 def carbine_handle():
     handle = hull([(-170, 50), (-124, 132), (170, 132), (262, 50), (206, 50), (154, 100), (-96, 100), (-116, 50)], 22,
                   GRAPHITE, 6)
-    return handle + rail((-110, 160), 132) + reflex_sight(10, 150, CHALK, CYAN_LIGHT) + screws([(-128, 84), (194, 88)],
-                                                                                               22)
+    return join([handle, rail((-110, 160), 132), reflex_sight(10, 150, CHALK, CYAN_LIGHT),
+                 screws([(-128, 84), (194, 88)], 22)])
 
 
 def carbine_barrel():
@@ -189,16 +189,16 @@ def machine_gun_stock():
 
 
 def ammunition_box():
-    tin = block((-66, 160), (-330, -140), 64, OLIVE, 9, 16).cut(pocket(rectangle(-42, 136, -308, -196, 8), 64, 4,
-                                                                       OLIVE))
+    tin = block((-66, 160), (-330, -140), 64, OLIVE, 9, 16)
+    tin = tin.cut(pocket(rectangle(-42, 136, -308, -196, 8), 64, 4, OLIVE))
     marks = inlay(slant(-30, (-298, -280), 16, 12), 60, YELLOW).repeated(5, x=31)
     marks += inlay([(10, -266), (24, -266), (24, -228), (17, -208), (10, -228)], 60, YELLOW).repeated(3, x=28)
     link = cartridge(128, 12, 8).moved(-18) + rod((14, 40), 14, GRAPHITE, sides=8, bevel=0)
     path = spline([(22, -44), (8, -68), (-40, -82), (-100, -78), (-146, -56)], 8)
     belt = join(link.moved(0, y, z) for y, z in path).mirrored()
     return join([tin, marks, belt, block((-72, 166), (-168, -134), 69, GRAPHITE, 5),
-                 block((0, 90), (-140, -84), 30, GRAPHITE), block((-50, -28), (-190, -146), 73, STEEL,
-                                                                  2).repeated(2, x=172)])
+                 block((0, 90), (-140, -84), 30, GRAPHITE),
+                 block((-50, -28), (-190, -146), 73, STEEL, 2).repeated(2, x=172)])
 
 
 @recipe("guns", LONG_GUN_ICON)

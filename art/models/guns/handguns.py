@@ -63,8 +63,8 @@ def revolver_barrel():
     shroud = shroud.cut(pocket(slot((184, 350), -58, 24), 31, 14),
                         slab(slant(452, (30, 70), 14, 14), 40, BRASS, 0).repeated(3, x=28))
     vine = join(scroll((x, 2), 27, 180 * step + 20, 31, BRASS) for step, x in enumerate(range(214, 440, 48)))
-    rib = block((190, 440), (52, 72), 12, NICKEL, 2).cut(slab(slot((206, 250), 61, 10), 20, RECESS, 0).repeated(4,
-                                                                                                                x=58))
+    rib = block((190, 440), (52, 72), 12, NICKEL, 2)
+    rib = rib.cut(slab(slot((206, 250), 61, 10), 20, RECESS, 0).repeated(4, x=58))
     blade = slab([(530, 54), (586, 54), (586, 90), (570, 90)], 5, BRASS, 1)
     crown = beam((556, 590), (-34, 58), 33, NICKEL, 13) + rod((586, 598), 23, BRASS) + bore(598, 14)
     border = seam([(180, -30), (180, 34), (430, 34), (444, 20), (540, 20), (540, -12), (470, -12), (452, -30),

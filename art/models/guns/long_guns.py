@@ -116,8 +116,8 @@ def sniper():
             rod((646, 666), 31, CRIMSON), scope(-40, 40 + RAIL_HEIGHT, 500, 36, GUNMETAL, CRIMSON),
             bipod(400, -84, 220, 20))
     fit_grip(gun, (-216, -74), RUBBER, CRIMSON, GRAPHITE)
-    lever = tube([(-190, 14, 0), (-192, 14, -44), (-204, -14, -62)], 7, STEEL) + sphere(17, CRIMSON,
-                                                                                        12).moved(-208, -24, -66)
+    lever = tube([(-190, 14, 0), (-192, 14, -44), (-204, -14, -62)], 7, STEEL)
+    lever += sphere(17, CRIMSON, 12).moved(-208, -24, -66)
     bolt = rod((-250, 66), 21, STEEL, 12) + spun([(-282, 12), (-266, 24), (-232, 24)], GRAPHITE, 12,
                                                  14) + lever.mirrored()
     gun.moving("Bolt", bolt, shoot=worked(84), reload=rack(84))

@@ -221,8 +221,8 @@ def scope(x, y, length, radius, material, trim, light=CYAN_LIGHT):
     turret = lathe([(0, radius * 0.6), (radius + 8, radius * 0.6), (radius + 8, radius * 0.78),
                     (radius + 26, radius * 0.78)], GRAPHITE, 12, bevel=0)
     turret += cylinder(radius * 0.55, radius + 26, radius + 29, trim, 12, bevel=0)
-    mount = rod((-11, 11), radius + 6, GRAPHITE, 0, 14, bevel=0) + block((-14, 14), (-height - 4, -radius), 21,
-                                                                         GRAPHITE)
+    mount = rod((-11, 11), radius + 6, GRAPHITE, 0, 14, bevel=0)
+    mount += block((-14, 14), (-height - 4, -radius), 21, GRAPHITE)
     mounts = mount.moved(rear * 0.38) + mount.moved(front * 0.32)
     return join([body, bands, lenses, turret, turret.turned(x=90).mirrored(), mounts]).moved(x, y + height)
 

@@ -32,8 +32,8 @@ def snowflake(at, half):
 
 def housing():
     body = hull([(-300, 30), (-270, 66), (130, 66), (170, 40), (170, -70), (130, -110), (10, -110), (-14, -88),
-                 (-270, -88), (-300, -56)], 56, FROST, 16).cut(pocket(slant(-262, (-6, 38), 13, 12), 56,
-                                                                      9).repeated(4, x=25))
+                 (-270, -88), (-300, -56)], 56, FROST, 16)
+    body = body.cut(pocket(slant(-262, (-6, 38), 13, 12), 56, 9).repeated(4, x=25))
     belt = hull([(-304, -26), (-60, -26), (-30, -60), (-30, -92), (-272, -92), (-304, -60)], 60, AZURE, 8)
     saddles = block((-226, -186), (56, 96), 40, GRAPHITE, 6).repeated(2, x=270)
     return join([body, belt, saddles, snowflake((74, -18), 64), dial((-84, 16), 26, 58, GUNMETAL, FROST),

@@ -49,8 +49,8 @@ def crown():
     """The prongs that spin round the electrode, and the arcs that leap to them."""
     prong = hose([(470, 112, 0), (540, 156, 0), (620, 152, 0), (676, 112, 0)], 7, BRASS)
     tip = (sphere(15, LIGHT.core, 10) + sphere(34, LIGHT.haze, 12)).moved(680, 108)
-    arcs = lightning((620, 30, 0), (680, 108, 0), LIGHT.core, 3) + lightning((590, 26, 0), (484, 96, 0), LIGHT.lamp, 5,
-                                                                             (10, 16, 0))
+    arcs = lightning((620, 30, 0), (680, 108, 0), LIGHT.core, 3)
+    arcs += lightning((590, 26, 0), (484, 96, 0), LIGHT.lamp, 5, (10, 16, 0))
     return (prong + tip + arcs).around(PRONGS, "x") + haze((520, 700), 90, LIGHT)
 
 
