@@ -9,13 +9,13 @@ namespace Halcyra {
 class AdNotiBreak;
 class OpacityGroup;
 class ScrollView;
+class UIGameplay;
 struct RewardEndGame;
 enum class TypeDialogReward;
 
 namespace UI {
 
 class PopupSuggest;
-class UIGameplay;
 class UiMainLobby;
 class UISetting;
 

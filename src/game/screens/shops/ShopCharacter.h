@@ -8,13 +8,10 @@ namespace Halcyra {
 
 class IDataSkin;
 class OpacityGroup;
+class UIGameplay;
 struct DataTextureSkin;
 
-namespace UI {
-
-class UIGameplay;
-
-namespace Shop {
+namespace UI::Shop {
 
 class ShopContent;
 
@@ -49,6 +46,5 @@ class ShopCharacter final : public UICanvas {
   const Halcyra::DataTextureSkin* dataTextureSkin = nullptr;
 };
 
-}  // namespace Shop
-}  // namespace UI
+}  // namespace UI::Shop
 }  // namespace Halcyra

@@ -1,0 +1,66 @@
+#include "game/play/InputModes.h"
+
+#include "engine/core/Log.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "game/ads/Analytics.h"
+#include "game/core/SoundManager.h"
+#include "game/foundation/Helper.h"
+#include "game/play/UIGameplay.h"
+#include "game/play/device/ShakeDetecter.h"
+
+namespace Halcyra {
+namespace {
+
+constexpr int kShakesWithHint = 300;
+
+}  // namespace
+
+void InputModes::OnStart() {
+  for (int index = 0; index < ModeCount(); ++index) {
+    modes.at(index).button->clicked.Add(this, [this, index] { UserClickChangeInputType(index); });
+  }
+  OnChangeInputType(startMode, false);
+}
+
+void InputModes::UserClickChangeInputType(int btnIdx) {
+  Analytics::LogEventByName(screen->WithItemName(Helper::analytics_change_input_type) + modes.at(btnIdx).name);
+  OnChangeInputType(btnIdx, true);
+}
+
+void InputModes::OnChangeInputType(int btnIdx, bool isSound) {
+  shakeHint->SetActive(false);
+  screen->RefreshTutorial();
+  if (isSound) SoundManager::Instance()->PlaySoundButton();
+  if (btnIdx < 0 || btnIdx >= ModeCount()) {
+    Log::Info("Error On Click Change Input Type");
+    return;
+  }
+  Select(btnIdx);
+  if (IsShakeMode() && screen->ShakeTutorialCount() < kShakesWithHint) {
+    shakeHint->SetActive(true);
+    screen->tutorialObject->SetActive(false);
+  }
+}
+
+void InputModes::Select(int btnIdx) {
+  current = btnIdx;
+  hintText->text = modes.at(current).hint;
+  ShakeDetecter::Instance()->SetUseShakeDetecter(IsShakeMode());
+  for (const Mode& mode : modes) mode.image->sprite = spriteBtnOff;
+  modes.at(current).image->sprite = spriteBtnOn;
+  changed.Raise();
+}
+
+void InputModes::RestoreShakeMode() {
+  if (IsShakeMode()) OnChangeInputType(current, false);
+}
+
+void InputModes::CountShake() {
+  screen->CheckTutorial();
+  shakeHint->SetActive(false);
+  screen->CountShakeTutorial();
+}
+
+}  // namespace Halcyra

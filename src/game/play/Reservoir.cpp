@@ -1,0 +1,38 @@
+#include "game/play/Reservoir.h"
+
+#include <algorithm>
+
+namespace Halcyra {
+
+void Reservoir::Set(float value) {
+  Store(value);
+  if (level <= 0) emptied();
+}
+
+void Reservoir::Reset() {
+  isBoosted = false;
+  isRefilling = false;
+  Set(normalCapacity);
+}
+
+Routine Reservoir::Refill(const Component& owner, float seconds, bool isBoost) {
+  isRefilling = true;
+  isBoosted = isBoost;
+  const float target = Capacity();
+  // Losing the boost on the way lowers the capacity below the target.
+  const auto isFull = [this, target] { return level >= std::min(target, Capacity()); };
+  while (!isFull()) {
+    Store(level + owner.FrameTime() * target / seconds);
+    // Tested before the wait as well, or a drain between two steps would keep the refill going for ever.
+    if (isFull()) break;
+    co_await WaitFrame{};
+  }
+  isRefilling = false;
+}
+
+void Reservoir::Store(float value) {
+  level = std::clamp(value, 0.0f, Capacity());
+  changed(level / Capacity());
+}
+
+}  // namespace Halcyra

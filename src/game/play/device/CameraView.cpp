@@ -1,0 +1,39 @@
+#include "game/play/device/CameraView.h"
+
+#include "engine/render/CameraTexture.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/ui/AspectFitter.h"
+#include "engine/ui/RawImage.h"
+#include "engine/ui/Screen.h"
+
+namespace Halcyra::CameraView {
+namespace {
+
+constexpr float kHalfTurn = 180;
+
+}  // namespace
+
+std::shared_ptr<CameraTexture> MakeTexture(const CameraDevice& device) {
+  const glm::ivec2 screen = Screen::Current().PixelSize();
+  return std::make_shared<CameraTexture>(device, screen.x, screen.y);
+}
+
+bool HasPicture(const CameraTexture* texture) { return texture && texture->Width() > 0 && texture->Height() > 0; }
+
+void Fit(RawImage& view, AspectFitter& fitter, const CameraTexture* texture, bool isMirrored) {
+  view.color = HasPicture(texture) ? kWhite : kBlack;
+  if (!HasPicture(texture)) return;
+
+  const float ratio = static_cast<float>(texture->Width()) / static_cast<float>(texture->Height());
+  fitter.aspectRatio = ratio;
+
+  // The fitter sizes the picture as it lies on the sensor. Stood upright, its width must span the screen's height,
+  // or on a screen that is wider than high, its height the screen's width.
+  const Vec2 screen = Screen::Current().PixelSize();
+  view.Owner().SetLocalScale(screen.x >= screen.y ? screen.x / screen.y : 1 / ratio);
+
+  const auto angle = static_cast<float>(texture->VideoRotationAngle());
+  view.Owner().SetLocalRotation(FromEuler(isMirrored ? Vec3(kHalfTurn, 0, angle) : Vec3(0, 0, -angle)));
+}
+
+}  // namespace Halcyra::CameraView
