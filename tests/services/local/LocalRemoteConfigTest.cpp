@@ -1,0 +1,91 @@
+#include "services/RemoteConfigService.h"
+#include "support/LoopbackServer.h"
+#include "support/ServicesTest.h"
+
+namespace Halcyra {
+namespace {
+
+constexpr double kCacheSeconds = 1000;
+
+class RemoteFetch : public ServicesTest {
+ protected:
+  void SetUp() override { ChangeSetting("remoteConfigSource", server.Address() + "/config.json"); }
+
+  static RemoteConfigService& Remote() { return Services::Current().remoteConfig; }
+
+  FetchInfo LaunchAndFetch() {
+    Launch();
+    bool isDone = false;
+    Remote().Fetch(kCacheSeconds, [&isDone](FetchEnd) { isDone = true; });
+    StepUntil([&isDone] { return isDone; });
+    return Remote().LastFetch();
+  }
+
+  std::string ValueAfter(double seconds) {
+    host.clocks.now.seconds += seconds;
+    LaunchAndFetch();
+    Remote().Activate({});
+    return std::string(Remote().Find("key").value_or("none"));
+  }
+
+  LoopbackServer server;
+};
+
+TEST_F(RemoteFetch, ValuesCountOnlyOnceActivated) {
+  server.Answer(200, R"({"text": "a b", "number": 45, "flag": false, "list": [1], "nothing": null})");
+  EXPECT_EQ(LaunchAndFetch().status, FetchStatus::Success);
+  EXPECT_THAT(server.Requests().at(0).head, testing::StartsWith("GET /config.json "));
+  EXPECT_EQ(Remote().Find("text"), std::nullopt);
+
+  Remote().Activate({});
+  EXPECT_EQ(Remote().Find("text"), "a b");
+  EXPECT_EQ(Remote().Find("number"), "45");
+  EXPECT_EQ(Remote().Find("flag"), "false");
+  EXPECT_EQ(Remote().Find("list"), std::nullopt);
+  EXPECT_EQ(Remote().Find("nothing"), std::nullopt);
+}
+
+TEST_F(RemoteFetch, CacheSparesTheServerUntilItExpiresOrTheClockGoesBack) {
+  server.Answer(200, R"({"key": "first"})");
+  EXPECT_EQ(ValueAfter(0), "first");
+  server.Answer(200, R"({"key": "second"})");
+  EXPECT_EQ(ValueAfter(kCacheSeconds - 100), "first");
+  EXPECT_EQ(server.Requests().size(), 1u);
+  EXPECT_EQ(ValueAfter(100), "second");
+  server.Answer(200, R"({"key": "third"})");
+  EXPECT_EQ(ValueAfter(-100), "third");
+}
+
+TEST_F(RemoteFetch, FailureKeepsTheLastGoodValues) {
+  EXPECT_EQ(LaunchAndFetch().failure, FetchFailure::Error) << "the server hung up";
+  server.Answer(200, R"({"key": "good"})");
+  ASSERT_EQ(ValueAfter(0), "good");
+  host.clocks.now.seconds += kCacheSeconds;
+
+  const struct {
+    int status;
+    const char* body;
+    FetchFailure failure;
+  } cases[] = {{200, R"({"key": )", FetchFailure::Error},
+               {200, "[]", FetchFailure::Error},
+               {500, R"({"key": "bad"})", FetchFailure::Error},
+               {429, "", FetchFailure::Throttled}};
+  for (const auto& each : cases) {
+    SCOPED_TRACE(each.body);
+    server.Answer(each.status, each.body);
+    const FetchInfo info = LaunchAndFetch();
+    EXPECT_EQ(info.status, FetchStatus::Failure);
+    EXPECT_EQ(info.failure, each.failure);
+    EXPECT_EQ(Remote().Find("key"), "good");
+  }
+}
+
+TEST_F(RemoteFetch, SourceMayBeAFile) {
+  ChangeSetting("remoteConfigSource", "data/tuning.json");
+  EXPECT_EQ(LaunchAndFetch().status, FetchStatus::Failure);
+  host.assets.patches["data/tuning.json"] = R"({"key": "from a file"})";
+  EXPECT_EQ(ValueAfter(0), "from a file");
+}
+
+}  // namespace
+}  // namespace Halcyra
