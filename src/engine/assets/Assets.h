@@ -2,15 +2,22 @@
 // A missing or malformed file throws std::runtime_error with one line that names it.
 #pragma once
 
+#include <map>
+#include <memory>
+#include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/core/Ambient.h"
+#include "engine/core/Math.h"
 
 namespace Halcyra {
 
 class AssetSource;
 class AudioClip;
+class DataFile;
+class Font;
 class Model;
 struct Sprite;
 
@@ -23,13 +30,31 @@ class Assets final : public Ambient<Assets> {
   const Sprite* GetSprite(std::string_view path);
   const AudioClip* GetSound(std::string_view path);
   Model& GetModel(std::string_view path);
+  Font& GetFont();
   std::string ReadFile(std::string_view path);
 
   // Loads a picture, sound or model, and does ahead of time whatever its first use would cost a frame.
   void Preload(std::string_view path);
+  // For the renderer, which does that work for pictures.
+  std::span<const Sprite* const> PreloadedSprites() const { return preloadedSprites; }
 
  private:
+  template <typename T>
+  using ByPath = std::map<std::string, std::unique_ptr<T>, std::less<>>;
+
+  std::unique_ptr<Sprite> LoadSprite(const std::string& path);
+  Insets BorderOf(const std::string& path, Vec2 size);
+
   AssetSource& source;
+  ByPath<Sprite> sprites;
+  ByPath<AudioClip> sounds;
+  ByPath<Model> models;
+  std::unique_ptr<Font> font;
+  std::unique_ptr<DataFile> slices;
+  std::vector<const Sprite*> preloadedSprites;
 };
+
+// Throws std::runtime_error.
+[[noreturn]] void RejectAsset(std::string_view path, std::string_view reason);
 
 }  // namespace Halcyra

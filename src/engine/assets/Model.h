@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+#include <string>
 #include <string_view>
 
 namespace Halcyra {
@@ -7,10 +9,18 @@ namespace Halcyra {
 class Material;
 class SceneObject;
 struct AnimationClip;
+struct ModelData;
 
 // A glTF model, turned into the engine's space. Its look-ups throw with the file's name when there is no match.
 class Model {
  public:
+  // A run opens few of its models, so the file is only glanced at here, and read in full when first needed.
+  explicit Model(std::string path);
+  ~Model();
+
+  // Reads it now. A malformed file throws std::runtime_error.
+  void Load() const { Data(); }
+
   // Adds its nodes below `parent` as scene objects of the same names, with a MeshRenderer where they have a mesh.
   void BuildUnder(SceneObject& parent);
 
@@ -20,6 +30,13 @@ class Model {
   // Shared by every copy of the model.
   Material& SharedMaterial(std::string_view name);
   const AnimationClip& Animation(std::string_view name) const;
+
+ private:
+  ModelData& Data() const;
+  [[noreturn]] void FailToFind(std::string_view kind, std::string_view name) const;
+
+  std::string path;
+  mutable std::unique_ptr<ModelData> data;
 };
 
 }  // namespace Halcyra

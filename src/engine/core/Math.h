@@ -8,6 +8,7 @@
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 #include <glm/vec4.hpp>
+#include <limits>
 
 namespace Halcyra {
 
@@ -26,12 +27,22 @@ struct Rect {
   Vec2 min{0};
   Vec2 max{0};
 
+  // Empty, and lost in whatever it comes to include.
+  static Rect Nowhere() {
+    return {Vec2(std::numeric_limits<float>::max()), Vec2(std::numeric_limits<float>::lowest())};
+  }
+
+  bool IsEmpty() const { return !(min.x < max.x && min.y < max.y); }
   Vec2 Size() const { return max - min; }
   Vec2 Centre() const { return (min + max) * 0.5f; }
   bool Contains(Vec2 point) const {
     return point.x >= min.x && point.x <= max.x && point.y >= min.y && point.y <= max.y;
   }
   Rect Intersection(const Rect& other) const { return {glm::max(min, other.min), glm::min(max, other.max)}; }
+  bool Covers(const Rect& other) const { return Contains(other.min) && Contains(other.max); }
+  Rect Grown(float margin) const { return {min - margin, max + margin}; }
+  void Include(const Rect& other) { *this = {glm::min(min, other.min), glm::max(max, other.max)}; }
+  void Include(Vec2 point) { Include(Rect{point, point}); }
 };
 
 struct Insets {

@@ -73,7 +73,7 @@ struct ParticleSettings {
 class ParticleEmitter final : public Visual {
  public:
   ParticleSettings settings;
-  // Emission has ended and the last particle has died.
+  // Emission has ended and the last particle has died, here and in the descendants.
   Event<> stopped;
 
   // These three act on the emitters of the descendants too. Playing starts the emission over, and a burst shows
@@ -82,10 +82,43 @@ class ParticleEmitter final : public Visual {
   void Stop();
   void Clear();
 
-  bool IsEmitting() const;
-  size_t ParticleCount() const;
+  bool IsEmitting() const { return isEmitting; }
+  size_t ParticleCount() const { return particles.size(); }
 
   void Draw(DrawList& list, const PaintState& state) const override;
+
+ protected:
+  void OnEnable() override;
+  void OnDisable() override;
+  void OnEmit() override;
+
+ private:
+  // In the emitter's space if it follows the emitter, and otherwise in the world's.
+  struct Particle {
+    const Sprite* sprite;
+    Vec3 position;
+    Vec3 velocity;
+    Color color;
+    float size;
+    float angle;  // These three in radians.
+    float spin;
+    float swirl;
+    float age;  // From 0 to 1.
+    float ageing;
+  };
+
+  void Begin();
+  void Advance(float seconds);
+  void Emit(float seconds);
+  Particle NewParticle() const;
+  Mat4 ToParticleSpace() const;
+  bool IsBusy() const;
+
+  std::vector<Particle> particles;
+  float emissionTime = 0;
+  float owedParticles = 0;
+  bool isEmitting = false;
+  bool owesStopNotice = false;
 };
 
 }  // namespace Halcyra

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+
 #include "engine/platform/Cameras.h"
 #include "engine/render/Texture.h"
 
@@ -12,14 +14,22 @@ class CameraTexture final : public Texture {
   CameraTexture(CameraDevice device, int width, int height);
 
   void Play();
-  void Stop();
-  bool IsPlaying() const;
+  void Stop() { stream.reset(); }
+  bool IsPlaying() const { return stream != nullptr; }
 
   // Both are 0 until the first picture has come.
-  int Width() const;
-  int Height() const;
+  int Width() const { return Latest().width; }
+  int Height() const { return Latest().height; }
   // Degrees clockwise by which the picture must be turned to stand upright.
-  int VideoRotationAngle() const;
+  int VideoRotationAngle() const { return Latest().rotation; }
+
+  CameraFrame Latest() const override { return stream ? stream->Latest() : CameraFrame{}; }
+
+ private:
+  CameraDevice device;
+  int wishedWidth;
+  int wishedHeight;
+  std::unique_ptr<CameraStream> stream;
 };
 
 }  // namespace Halcyra

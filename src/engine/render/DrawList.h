@@ -3,13 +3,14 @@
 // A host keeps one list, which then stops allocating once it has seen its busiest frame.
 #pragma once
 
-#include <array>
 #include <cstdint>
 #include <memory>
 #include <span>
 #include <vector>
 
 #include "engine/core/Color.h"
+#include "engine/render/Bitmap.h"
+#include "engine/render/Brush.h"
 #include "engine/render/Material.h"
 #include "engine/render/Visual.h"
 
@@ -17,21 +18,6 @@ namespace Halcyra {
 
 class Texture;
 struct Mesh;
-struct Sprite;
-
-// All meshes of a frame are drawn together, with what is placed among them, where the largest mesh was added.
-enum class Stratum : uint8_t {
-  Interface,  // Above whatever was added before.
-  Model,      // Among the meshes, and hidden by those in front of it.
-  Haze,       // The same at half the resolution, for what is large and soft.
-};
-
-struct Brush {
-  const Sprite* sprite = nullptr;  // Without one the colour is drawn plain.
-  Color color = kWhite;
-  bool isAdditive = false;
-  Stratum stratum = Stratum::Interface;
-};
 
 struct SpriteVertex {
   Vec2 position{0};
@@ -45,7 +31,7 @@ class DrawList {
   struct Vertex {
     Vec3 position;
     Vec2 uv;
-    std::array<uint8_t, 4> color;  // Premultiplied, so added light has no alpha.
+    Pixel color;  // Premultiplied, so added light has no alpha.
   };
 
   // Consecutive triangles that show one picture.
@@ -53,13 +39,13 @@ class DrawList {
     const Sprite* sprite;
     uint32_t vertexCount;
     float spriteArea;  // What the whole sprite would cover at this size, in world units.
-    bool isOpaque;
     bool showsTexture;
   };
 
   struct Triangles {
     std::vector<Vertex> vertices;
     std::vector<Shape> shapes;
+    Rect bounds;
   };
 
   struct MeshInstance {
@@ -91,6 +77,8 @@ class DrawList {
     bool showsModels = false;
     size_t shapesBelowModels = 0;
     float modelOpacity = 1;
+
+    std::span<const Sprite* const> upcoming;  // Worth having ready before they are shown.
   };
 
   // Starts a picture of the screen as it now is.
@@ -116,10 +104,12 @@ class DrawList {
   const Contents& GetContents() const { return contents; }
 
  private:
-  Shape* AddShape(const Brush& brush, const PaintState& state, std::span<Vertex> corners,
-                  std::span<const uint16_t> indices);
+  // False if nothing of it shows.
+  bool AddShape(const Brush& brush, const PaintState& state, std::span<Vertex> corners,
+                std::span<const uint16_t> indices);
   Triangles& TrianglesAt(Stratum stratum);
   void PlaceModels(size_t weight, float opacity);
+  void HideWhatIsCovered(const Brush& brush, const PaintState& state, std::span<const Vertex, 4> corners);
   void HideEverything();
 
   Contents contents;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Color.h"
+#include "engine/render/Brush.h"
 #include "engine/render/Visual.h"
 
 namespace Halcyra {
@@ -17,6 +18,11 @@ class Graphic : public Visual {
   bool isAdditive = false;
 
   bool CatchesTouch(Vec2 worldPoint) const override;
+
+ protected:
+  Brush BrushFor(const Sprite* sprite) const {
+    return {sprite, color, isAdditive, isInModel ? Stratum::Model : Stratum::Interface};
+  }
 };
 
 }  // namespace Halcyra

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "engine/ui/Graphic.h"
 
@@ -19,6 +20,31 @@ class Text final : public Graphic {
   float outlineWidth = 0;  // In canvas units.
 
   void Draw(DrawList& list, const PaintState& state) const override;
+
+ private:
+  struct Setting {
+    Vec2 room{0};
+    float size = 0;
+    float outlineWidth = 0;
+    float pixelsPerUnit = 0;
+    Align align = Align::Centre;
+
+    bool operator==(const Setting&) const = default;
+  };
+
+  struct Letter {
+    const Sprite* sprite;
+    Rect area;  // From the rectangle's centre.
+  };
+
+  void Typeset(const Setting& setting) const;
+  void DrawLetters(DrawList& list, const PaintState& state, const std::vector<Letter>& letters, Color ink) const;
+
+  // Kept until the text or the setting changes.
+  mutable std::string typesetText;
+  mutable Setting typesetWith;
+  mutable std::vector<Letter> outlines;
+  mutable std::vector<Letter> faces;
 };
 
 }  // namespace Halcyra

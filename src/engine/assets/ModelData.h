@@ -1,0 +1,38 @@
+#pragma once
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/animation/AnimationClip.h"
+#include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
+
+namespace Halcyra {
+
+// What a model's file holds, in the engine's space.
+struct ModelData {
+  struct Node {
+    std::string name;
+    std::optional<size_t> parent;
+    std::optional<size_t> mesh;
+    Vec3 position{0};
+    Quat rotation = kNoRotation;
+    Vec3 scale{1};
+  };
+
+  std::vector<Node> nodes;  // Parents before their children.
+  std::vector<Mesh> meshes;
+  std::vector<Material> materials;
+  std::vector<std::string> materialNames;
+  std::vector<AnimationClip> animations;
+};
+
+// Whether the bytes begin as binary glTF, and are as many as they say.
+bool LooksLikeGlb(std::string_view file);
+// Throws std::runtime_error with the reason.
+ModelData ReadGlb(std::string_view bytes);
+
+}  // namespace Halcyra

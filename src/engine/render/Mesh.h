@@ -1,0 +1,40 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <glm/ext/vector_int3_sized.hpp>
+#include <glm/ext/vector_uint4_sized.hpp>
+#include <vector>
+
+#include "engine/core/Math.h"
+#include "engine/render/AssetId.h"
+
+namespace Halcyra {
+
+// Triangles that move together, in parts of one material each. Every vertex names its part, so one call draws them all.
+struct Mesh {
+  static constexpr size_t kMaxParts = 16;
+
+  struct Vertex {
+    Vec3 position;
+    glm::i8vec3 normal;
+    uint8_t part;
+    glm::u8vec4 color;  // Linear. Multiplies the material's.
+  };
+
+  struct Part {
+    size_t material = 0;  // Among the model's.
+    uint32_t firstIndex = 0;
+    uint32_t indexCount = 0;
+    Vec3 min{0};
+    Vec3 max{0};
+  };
+
+  std::vector<Vertex> vertices;
+  // Parts that are drawn alike lie side by side here. Fronts run anticlockwise.
+  std::vector<uint32_t> indices;
+  std::vector<Part> parts;
+  AssetId id = NewAssetId();
+};
+
+}  // namespace Halcyra
