@@ -55,6 +55,8 @@ SceneObject* Input::HitTest(Vec2 pixel) const {
   return screen.Viewport().Contains(pixel) ? painter.HitTest(screen.PixelToWorld(pixel)) : nullptr;
 }
 
+SceneObject* Input::HandlerOf(SceneObject* object) { return BubbleUp<PointerHandler>(object); }
+
 void Input::SendPointerUp(SceneObject& object, const PointerEvent& event) {
   Send(object, &PointerHandler::OnPointerUp, event);
 }
@@ -109,12 +111,8 @@ void Input::Begin(const Touch& change, bool isGamePaused) {
 
   SceneObject* hit = HitTest(change.position);
   if (!hit || (isGamePaused && &hit->GetWorld() == &GameWorld())) return;
-  const Press press{change.finger,
-                    &hit->GetWorld(),
-                    change.position,
-                    change.position,
-                    BubbleUp<PointerHandler>(hit),
-                    BubbleUp<DragHandler>(hit)};
+  const Press press{change.finger,   &hit->GetWorld(), change.position,
+                    change.position, HandlerOf(hit),   BubbleUp<DragHandler>(hit)};
   presses.push_back(press);
   Send(press.pressed, &PointerHandler::OnPointerDown, EventAt(change.finger, change.position));
 }
@@ -142,7 +140,7 @@ void Input::End(int finger, Vec2 pixel, bool mayClick) {
   presses.erase(place);
 
   const PointerEvent event = EventAt(finger, pixel);
-  const bool isClick = mayClick && !press.isDragging && press.pressed.Get() == BubbleUp<PointerHandler>(HitTest(pixel));
+  const bool isClick = mayClick && !press.isDragging && press.pressed.Get() == HandlerOf(HitTest(pixel));
   Send(press.pressed, &PointerHandler::OnPointerUp, event);
   if (isClick) Send(press.pressed, &PointerHandler::OnPointerClick, event);
   if (press.isDragging) Send(press.dragged, &DragHandler::OnDragEnd, event);

@@ -26,6 +26,8 @@ class Input final : public Ambient<Input> {
   // The object whose graphic a touch at that pixel would land on; null if there is none.
   SceneObject* HitTest(Vec2 pixel) const;
 
+  // The object to which a press on this one bubbles up; null if there is none.
+  static SceneObject* HandlerOf(SceneObject* object);
   // Delivers a release from code to the pointer handlers of an object.
   static void SendPointerUp(SceneObject& object, const PointerEvent& event);
 

@@ -1,0 +1,37 @@
+#include "drive/Entrances.h"
+
+#include <stdexcept>
+
+#include "drive/Words.h"
+#include "engine/scene/World.h"
+#include "game/ads/PopupGDPR.h"
+
+namespace Halcyra::Drive {
+namespace {
+
+template <typename T>
+T* FindAmong(const std::vector<std::unique_ptr<SceneObject>>& objects) {
+  for (const auto& object : objects) {
+    if (T* own = object->Find<T>()) return own;
+    if (T* below = FindAmong<T>(object->Children())) return below;
+  }
+  return nullptr;
+}
+
+// Hidden screens count too.
+template <typename T>
+T& The() {
+  T* screen = FindAmong<T>(GameWorld().Roots());
+  if (!screen) throw std::runtime_error("the main scene has not loaded yet");
+  return *screen;
+}
+
+}  // namespace
+
+Entrance ParseEntrance(Words& words) {
+  return words.OneOf<Entrance>({
+      {"consent", [] { The<PopupGDPR>().IsChecked(); }},
+  });
+}
+
+}  // namespace Halcyra::Drive
