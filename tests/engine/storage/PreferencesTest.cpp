@@ -1,0 +1,67 @@
+#include "engine/storage/Preferences.h"
+#include "hosts/headless/MemoryStorage.h"
+#include "support/EngineTest.h"
+
+namespace Halcyra {
+namespace {
+
+using testing::HasSubstr;
+using testing::SizeIs;
+
+class PreferencesTest : public HostTest {
+ protected:
+  void Launch() {
+    engine.reset();
+    engine.emplace(host.GetPlatform());
+  }
+
+  MemoryStorage& disk = static_cast<MemoryStorage&>(*host.storage);
+  std::string& File() { return disk.files[Preferences::kFileName]; }
+  std::optional<Engine> engine;
+};
+
+TEST_F(PreferencesTest, ValuesKeepTheirTypeAcrossLaunches) {
+  Launch();
+  Prefs().SetInt("int", -7);
+  Prefs().SetFloat("float", 2);
+  Prefs().SetString("text", "12 \"é\"\n");
+  Launch();
+  EXPECT_EQ(Prefs().GetInt("int"), -7);
+  EXPECT_EQ(Prefs().GetFloat("float"), 2);
+  EXPECT_EQ(Prefs().GetString("text"), "12 \"é\"\n");
+}
+
+TEST_F(PreferencesTest, AValueOfTheWrongTypeReadsAsTheDefault) {
+  File() = R"({"text": "1", "float": 1.5, "huge": 4294967297, "flag": true, "list": [1], "null": null})";
+  Launch();
+  for (const char* key : {"text", "float", "huge", "flag", "list", "null"}) EXPECT_EQ(Prefs().GetInt(key, 9), 9) << key;
+}
+
+TEST_F(PreferencesTest, ADamagedFileIsSetAsideAndNeverOverwritten) {
+  disk.files["preferences.json.damaged"] = "older";
+  File() = R"({"Gold": 12)";
+  disk.isFull = true;
+  Launch();
+  EXPECT_THAT(host.diagnostics.storageTroubles.at(0), HasSubstr("starting from the defaults"));
+  Prefs().SetInt("Gold", 1);
+  Wait(1);
+  disk.isFull = false;
+  Wait(3);
+  EXPECT_EQ(disk.files["preferences.json.damaged"], "older");
+  EXPECT_EQ(disk.files["preferences.json.damaged.1"], R"({"Gold": 12)");
+  EXPECT_THAT(File(), HasSubstr(R"("Gold": 1)"));
+}
+
+TEST_F(PreferencesTest, AFailedWriteIsReportedOnceAndTriedAgain) {
+  Launch();
+  disk.isFull = true;
+  Prefs().SetInt("Gold", 5);
+  Wait(10);
+  EXPECT_THAT(host.diagnostics.storageTroubles, SizeIs(1));
+  disk.isFull = false;
+  Wait(3);
+  EXPECT_THAT(File(), HasSubstr(R"("Gold": 5)"));
+}
+
+}  // namespace
+}  // namespace Halcyra
