@@ -77,7 +77,7 @@ const char* Describe(FetchEnd end) {
 }
 
 void FetchComplete(FetchEnd end) {
-  GameService::Instance()->IsLoadRemoteConfigSucces = true;
+  if (const auto service = GameService::Instance()) service->IsLoadRemoteConfigSucces = true;
   DebugLog(Describe(end));
 
   const FetchInfo info = Service().LastFetch();
