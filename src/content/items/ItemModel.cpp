@@ -1,0 +1,19 @@
+#include "content/items/ItemModel.h"
+
+#include <string>
+
+#include "engine/assets/DataFile.h"
+#include "engine/assets/Model.h"
+
+namespace Halcyra::Content {
+
+Model& LoadItemModel(const DataValue& entry, std::initializer_list<std::string_view> nodes) {
+  const DataValue path = entry["model"];
+  Model& model = path.LoadModel();
+  for (const std::string_view node : nodes) {
+    if (!model.HasNode(node)) path.Reject("the model has no node '" + std::string(node) + "'");
+  }
+  return model;
+}
+
+}  // namespace Halcyra::Content

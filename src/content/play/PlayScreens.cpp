@@ -1,0 +1,36 @@
+#include "content/play/PlayScreens.h"
+
+#include "content/kit/Ui.h"
+#include "content/play/VapeScreen.h"
+#include "game/play/UIGameplay.h"
+#include "game/play/device/LiveCamera.h"
+#include "game/play/device/ShakeDetecter.h"
+#include "game/screens/UiController.h"
+#include "game/screens/shops/ShopCharacter.h"
+
+namespace Halcyra::Content {
+namespace {
+
+void BuildDevices(SceneObject& scene) {
+  const Ui ui;
+  auto& camera = scene.AddChild("LiveCamera").Add<LiveCamera>();
+  camera.btnOn = ui.GetSprite("icon_camera_on");
+  camera.btnOff = ui.GetSprite("icon_camera_off");
+  scene.AddChild("ShakeDetecter").Add<ShakeDetecter>();
+}
+
+UIGameplay& TieToShop(UIGameplay& screen, const UI::UiController& hub) {
+  screen.shopCharacterCorrespon = hub.ShopOf(screen.typeEquipment);
+  screen.shopCharacterCorrespon->uiGameplayCorrespon = screen;
+  return screen;
+}
+
+}  // namespace
+
+void BuildPlayScreens(SceneObject& scene, SceneObject& canvas, UI::UiController& hub,
+                      const DataTextureSkin& catalogue) {
+  BuildDevices(scene);
+  hub.UiGameplayVape = TieToShop(BuildVapeScreen(canvas, catalogue), hub);
+}
+
+}  // namespace Halcyra::Content
