@@ -18,6 +18,7 @@ class Random {
   size_t Index(size_t count);
   // Both ends are possible.
   float Float(float min, float max);
+  Vec3 InBox(Vec3 min, Vec3 max) { return {Float(min.x, max.x), Float(min.y, max.y), Float(min.z, max.z)}; }
   Vec2 InUnitCircle();
 
   // An empty list throws.

@@ -1,0 +1,49 @@
+// The play screen of the gun, and a second time of the special gun: four fire modes and a bullet counter.
+#pragma once
+
+#include "game/play/UIGameplayItem.h"
+
+namespace Halcyra {
+
+class Gun;
+class Text;
+
+class UIGameplayGun final : public UIGameplayItem {
+ public:
+  // Also the order of the screen's input modes.
+  enum class GunInputType { SINGLE, BURST, AUTO, SHAKE };
+
+  Handle<Text> txtBullet;
+  // Holds the mode buttons.
+  Handle<SceneObject> ShopRight;
+
+  UIGameplayGun();
+
+  // Empty outside play.
+  Handle<Gun> CurrentGun() const { return currentGun; }
+  GunInputType CurrentInputType() const;
+
+  // For the gun.
+  void SetNoBurst(bool state);
+  void OnShootBullet();
+  void UpdateBullet();
+
+ protected:
+  void OnStart() override;
+
+  void CreateModel(int skinId) override;
+  void OnPlayStarted() override;
+  void Refill(bool isBoost) override;
+  Zoom GetZoom() const override;
+
+  void StartInput() override;
+  void IsInputing() override;
+
+ private:
+  void StartInputShake();
+  Routine OnShootFlash(float interval);
+
+  Handle<Gun> currentGun;
+};
+
+}  // namespace Halcyra
