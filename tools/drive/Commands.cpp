@@ -137,6 +137,14 @@ Command Show(Words& words) {
   };
 }
 
+Command Locate(Words& words) {
+  return [path = words.Word("a path")](Player& player) {
+    const Vec2 pixel = PixelOfVisible(path);
+    player.Print(
+        fmt::format("place {} {:.0f} {:.0f}", path, pixel.x, static_cast<float>(player.options.size.y) - pixel.y));
+  };
+}
+
 Command Expect(Words& words) {
   return [expectation = ParseExpectation(words)](Player& player) {
     if (const auto amiss = expectation(player)) throw std::runtime_error(*amiss);
@@ -163,7 +171,8 @@ const Parsers kWorldCommands{{"pref", Pref},       {"remote", Remote},   {"conse
 const Parsers kPlayerCommands{
     {"wait", Wait}, {"tap", Tap},     {"poke", Poke},     {"press", Press},           {"release", Release},
     {"drag", Drag}, {"shake", Shake}, {"ad", Ad},         {"background", Background}, {"restart", Restart},
-    {"open", Open}, {"show", Show},   {"expect", Expect}, {"within", Within},         {"shot", Shot}};
+    {"open", Open}, {"show", Show},   {"locate", Locate}, {"expect", Expect},         {"within", Within},
+    {"shot", Shot}};
 
 }  // namespace
 

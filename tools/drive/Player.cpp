@@ -3,7 +3,6 @@
 #include <fmt/core.h>
 
 #include <cmath>
-#include <cstring>
 #include <iostream>
 #include <stdexcept>
 
@@ -79,9 +78,7 @@ void Player::SetCameraPicture(const std::string& assetPath) {
   const auto picture = Bitmap::Decode(host.assets.Read(assetPath).value_or(""));
   if (!picture) throw std::runtime_error(assetPath + " is no picture in assets/");
   if (!host.cameras.Devices().empty()) throw std::runtime_error("the phone has a camera already");
-  std::vector<uint8_t> bytes(picture->pixels.size() * sizeof(Pixel));
-  std::memcpy(bytes.data(), picture->pixels.data(), bytes.size());
-  host.cameras.SetPicture(picture->size.x, picture->size.y, std::move(bytes));
+  host.cameras.SetUprightPicture(*picture);
 }
 
 void Player::Step() {

@@ -8,6 +8,9 @@
 
 namespace Halcyra {
 
+// A phone's sensor lies on its side, and the game's fitting counts on that.
+inline constexpr int kSensorRotation = 90;
+
 struct CameraDevice {
   std::string name;
   bool isFrontFacing = false;

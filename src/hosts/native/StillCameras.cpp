@@ -1,5 +1,7 @@
 #include "hosts/native/StillCameras.h"
 
+#include "engine/render/Bitmap.h"
+
 namespace Halcyra {
 namespace {
 
@@ -18,6 +20,19 @@ class StillStream final : public CameraStream {
 void StillCameras::SetPicture(int width, int height, std::vector<uint8_t> pixels) {
   picture = std::move(pixels);
   frame = {width, height, 0, frame.serial + 1, picture};
+}
+
+void StillCameras::SetUprightPicture(const Bitmap& upright) {
+  std::vector<uint8_t> sideways;
+  sideways.reserve(upright.pixels.size() * sizeof(Pixel));
+  for (int x = upright.size.x - 1; x >= 0; --x) {
+    for (int y = 0; y < upright.size.y; ++y) {
+      const Pixel& pixel = upright.At(x, y);
+      sideways.insert(sideways.end(), {pixel.r, pixel.g, pixel.b, pixel.a});
+    }
+  }
+  SetPicture(upright.size.y, upright.size.x, std::move(sideways));
+  frame.rotation = kSensorRotation;
 }
 
 std::vector<CameraDevice> StillCameras::Devices() {

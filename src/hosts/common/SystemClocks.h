@@ -1,0 +1,14 @@
+#pragma once
+
+#include "engine/platform/Clocks.h"
+
+namespace Halcyra {
+
+// The device's own wall clock and entropy.
+class SystemClocks final : public Clocks {
+ public:
+  DateTime Now() override;
+  uint64_t RandomSeed() override;
+};
+
+}  // namespace Halcyra

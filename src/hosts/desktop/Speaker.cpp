@@ -1,0 +1,33 @@
+#include "hosts/desktop/Speaker.h"
+
+#include "engine/audio/Mixer.h"
+
+namespace Halcyra {
+namespace {
+
+// About 11 ms, so that a shot is heard within the frame that shows it.
+constexpr Uint16 kBufferFrames = 512;
+
+void FillBuffer(void* mixer, Uint8* bytes, int byteCount) {
+  static_cast<Mixer*>(mixer)->Render({reinterpret_cast<float*>(bytes), static_cast<size_t>(byteCount) / sizeof(float)});
+}
+
+}  // namespace
+
+Speaker::Speaker(Mixer& mixer) {
+  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return;
+  const SDL_AudioSpec format{.freq = kAudioSampleRate,
+                             .format = AUDIO_F32SYS,
+                             .channels = kAudioChannels,
+                             .samples = kBufferFrames,
+                             .callback = FillBuffer,
+                             .userdata = &mixer};
+  device = SDL_OpenAudioDevice(nullptr, SDL_FALSE, &format, nullptr, 0);
+  if (device != 0) SDL_PauseAudioDevice(device, SDL_FALSE);
+}
+
+Speaker::~Speaker() {
+  if (device != 0) SDL_CloseAudioDevice(device);
+}
+
+}  // namespace Halcyra
