@@ -1,0 +1,150 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+#include <sys/mman.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <chrono>
+#include <csignal>
+#include <cstdlib>
+#include <string>
+
+#include "hosts/native/FileStorage.h"
+
+namespace Halcyra {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::AllOf;
+using testing::HasSubstr;
+using testing::Optional;
+
+constexpr const char* kName = "saved.json";
+
+class FileStorageTest : public testing::Test {
+ protected:
+  void TearDown() override { fs::remove_all(folder); }
+
+  static fs::path NewFolder() {
+    std::string pattern = fs::temp_directory_path() / "halcyra-XXXXXX";
+    return mkdtemp(pattern.data());
+  }
+
+  // Why it failed, if it did.
+  static std::optional<std::string> Save(Storage& storage, const std::string& content) {
+    storage.Replace(kName, content);
+    storage.Flush();
+    return storage.TakeFailure(kName);
+  }
+
+  const fs::path folder = NewFolder();
+};
+
+// States differ in length and in every byte, so that no mixture of two can pass for one.
+std::string State(int number) {
+  return std::to_string(number) + ':' + std::string(20000 + number % 7 * 9000, static_cast<char>('a' + number % 26));
+}
+
+struct Progress {
+  std::atomic<int> handedOver = 0;
+  std::atomic<int> flushed = 0;
+};
+
+[[noreturn]] void SaveUntilKilled(const fs::path& folder, Progress& progress) {
+  alarm(60);  // In case the test dies first.
+  FileStorage storage(folder);
+  for (;;) {
+    const int number = ++progress.handedOver;
+    storage.Replace(kName, State(number));
+    if (number % 5 != 0) continue;
+    storage.Flush();
+    progress.flushed = number;
+  }
+}
+
+TEST_F(FileStorageTest, KilledWhileSavingItLeavesAWholeStateNoOlderThanTheLastFlush) {
+  constexpr int kKills = 200;
+  void* shared = mmap(nullptr, sizeof(Progress), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
+  Progress& progress = *new (shared) Progress;
+  int killsInMidWrite = 0;
+
+  for (int kill = 0; kill < kKills; ++kill) {
+    const int flushedBefore = progress.flushed;
+    const pid_t game = fork();
+    ASSERT_GE(game, 0);
+    if (game == 0) SaveUntilKilled(folder, progress);
+    while (progress.flushed == flushedBefore) ASSERT_EQ(waitpid(game, nullptr, WNOHANG), 0);
+    std::this_thread::sleep_for(std::chrono::microseconds(kill * 17));
+    ::kill(game, SIGKILL);
+    waitpid(game, nullptr, 0);
+
+    killsInMidWrite += fs::exists(folder / "saved.json.draft") ? 1 : 0;
+    const std::string found = FileStorage(folder).Read(kName).value();
+    const int number = std::stoi(found);
+    ASSERT_TRUE(found == State(number)) << "kill " << kill << " left a torn file";
+    ASSERT_THAT(number, AllOf(testing::Ge(progress.flushed.load()), testing::Le(progress.handedOver.load())));
+  }
+  EXPECT_GT(killsInMidWrite, 0);
+  munmap(shared, sizeof(Progress));
+}
+
+TEST_F(FileStorageTest, AFullDiskIsReportedOnceAndLosesNothing) {
+  FileStorage storage(folder);
+  ASSERT_EQ(Save(storage, "old"), std::nullopt);
+
+  fs::create_symlink("/dev/full", folder / "saved.json.draft");
+  EXPECT_THAT(Save(storage, "new"), Optional(AllOf(HasSubstr(kName), HasSubstr("No space left"))));
+  EXPECT_EQ(storage.TakeFailure(kName), std::nullopt);
+  EXPECT_EQ(storage.Read(kName), "old");
+
+  EXPECT_EQ(Save(storage, "newer"), std::nullopt);
+  EXPECT_EQ(storage.Read(kName), "newer");
+}
+
+TEST_F(FileStorageTest, AReadOnlyFolderIsReportedAndLosesNothing) {
+  constexpr uid_t kNobody = 65534;
+  FileStorage storage(folder);
+  ASSERT_EQ(Save(storage, "old"), std::nullopt);
+  fs::permissions(folder, static_cast<fs::perms>(0555));
+  fs::permissions(folder / kName, static_cast<fs::perms>(0644));
+  // Permissions do not bind root.
+  const uid_t user = geteuid();
+  ASSERT_EQ(seteuid(user == 0 ? kNobody : user), 0);
+
+  EXPECT_THAT(Save(storage, "new"), Optional(HasSubstr("Permission denied")));
+  EXPECT_THROW(storage.SetAside(kName), std::runtime_error);
+  EXPECT_EQ(storage.Read(kName), "old");
+
+  ASSERT_EQ(seteuid(user), 0);
+  fs::permissions(folder, fs::perms::owner_all);
+}
+
+TEST_F(FileStorageTest, ClosingFinishesTheWritesAndMakesTheFolder) {
+  const fs::path unmade = folder / "not/yet/there";
+  {
+    FileStorage storage(unmade);
+    EXPECT_EQ(storage.Read(kName), std::nullopt);
+    for (int number = 0; number <= 50; ++number) storage.Replace(kName, std::to_string(number));
+    storage.Replace("empty", "");
+  }
+  EXPECT_EQ(FileStorage(unmade).Read(kName), "50");
+  EXPECT_EQ(FileStorage(unmade).Read("empty"), "");
+}
+
+TEST_F(FileStorageTest, AnUnreadableFileThrowsAndNoneSetAsideIsEverOverwritten) {
+  FileStorage storage(folder);
+  fs::create_directory(folder / kName);
+  EXPECT_THROW(storage.Read(kName), std::runtime_error);
+  EXPECT_EQ(storage.SetAside(kName), folder / "saved.json.damaged");
+
+  for (const std::string number : {"1", "2"}) {
+    storage.Replace(kName, number);
+    EXPECT_EQ(storage.SetAside(kName), folder / ("saved.json.damaged." + number));
+  }
+  EXPECT_EQ(storage.Read("saved.json.damaged.1"), "1");
+  EXPECT_EQ(storage.Read(kName), std::nullopt);
+}
+
+}  // namespace
+}  // namespace Halcyra
