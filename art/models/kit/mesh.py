@@ -74,5 +74,6 @@ def _weld(node, material, corners):
     triangles = np.array([triangle for triangle in np.reshape(indices, (-1, 3)) if len(set(triangle)) == 3])
     batch = Batch(node, material, vertices[:, :3], vertices[:, 3:], triangles, np.ones((len(vertices), 3)))
     if material.paint:
-        batch.colours *= np.array([np.broadcast_to(material.paint(*point), 3) for point in batch.model_positions])
+        points = batch.model_positions - node.paint_origin
+        batch.colours *= np.array([np.broadcast_to(material.paint(*point), 3) for point in points])
     return batch

@@ -18,6 +18,8 @@ class Node:
     def __init__(self, name, parent, at, turn):
         self.name, self.parent, self.at, self.turn = name, parent, at, turn
         self.shape = Shape()
+        # Where the node's own model stands in one that includes it, so that its paints come along.
+        self.paint_origin = np.zeros(3)
 
     @property
     def matrix(self):
@@ -57,5 +59,6 @@ class Model:
         holder = self.node("Included", at=at)
         for node in other.nodes:
             node.parent = node.parent or holder
+            node.paint_origin += at
         self.nodes += other.nodes
         return self

@@ -44,6 +44,11 @@ class Shape:
     def made_of(self, material):
         return Shape(self.points, self.faces, [surface._replace(material=material) for surface in self.surfaces])
 
+    def faceted(self):
+        """The shape with every face flat, however gently it meets its neighbours."""
+        return join(Shape(self.points[list(face)], [range(len(face))], [surface])
+                    for face, surface in zip(self.faces, self.surfaces))
+
     def mirrored(self, axis="z"):
         """The shape together with its reflection."""
         return self + self.scaled(**{axis: -1})
