@@ -1,0 +1,118 @@
+#include "engine/render/gl/FlatPass.h"
+
+#include <stdexcept>
+
+#include "engine/render/Texture.h"
+#include "engine/render/gl/View.h"
+#include "engine/ui/Screen.h"
+
+namespace Halcyra::Gl {
+namespace {
+
+using Vertex = DrawList::Vertex;
+
+constexpr const char* kVertexShader = R"(
+layout(location = 0) in vec3 position;
+layout(location = 1) in vec2 texel;
+layout(location = 2) in vec4 color;
+out vec2 uv;
+flat out mediump vec4 tint;
+
+void main() {
+  gl_Position = vec4(position, 1.0);
+  uv = texel;
+  tint = color;
+})";
+
+constexpr const char* kFragmentShader = R"(
+uniform mediump sampler2D picture;
+in vec2 uv;
+flat in mediump vec4 tint;
+out mediump vec4 result;
+
+void main() { result = texture(picture, uv) * tint; })";
+
+}  // namespace
+
+FlatPass::FlatPass() : program({kVertexShader}, {kFragmentShader}) {
+  glBindVertexArray(layout);
+  glBindBuffer(GL_ARRAY_BUFFER, buffer);
+  SetAttribute(0, 3, GL_FLOAT, sizeof(Vertex), offsetof(Vertex, position));
+  SetAttribute(1, 2, GL_FLOAT, sizeof(Vertex), offsetof(Vertex, uv));
+  SetAttribute(2, 4, GL_UNSIGNED_BYTE, sizeof(Vertex), offsetof(Vertex, color));
+}
+
+void FlatPass::Prepare(const DrawList::Contents& contents) {
+  pictures.BeginFrame(contents.viewport.Size().x / kCanvasWidth);
+  if (!Gather(contents)) {
+    pictures.ClearAtlas();
+    if (!Gather(contents)) throw std::runtime_error("one frame shows more pictures than the graphics driver can hold");
+  }
+  pictures.Prepare(contents.upcoming);
+
+  glBindBuffer(GL_ARRAY_BUFFER, buffer);
+  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(Vertex)), vertices.data(),
+               GL_STREAM_DRAW);
+}
+
+void FlatPass::Draw(Group group) const {
+  program.Use();
+  glBindVertexArray(layout);
+  SetDepth(group == Group::Model || group == Group::Haze ? Depth::Test : Depth::Ignore);
+  for (const Batch& batch : batches) {
+    if (batch.group != group) continue;
+    Switch(GL_BLEND, batch.isBlended);
+    glBindTexture(GL_TEXTURE_2D, batch.texture);
+    glDrawArrays(GL_TRIANGLES, static_cast<GLint>(batch.first), static_cast<GLsizei>(batch.count));
+    ++drawCalls;
+  }
+}
+
+bool FlatPass::Gather(const DrawList::Contents& contents) {
+  vertices.clear();
+  batches.clear();
+  if (!Gather(contents, contents.interface, Group::BelowModels)) return false;
+  return !contents.showsModels ||
+         (Gather(contents, contents.model, Group::Model) && Gather(contents, contents.haze, Group::Haze));
+}
+
+bool FlatPass::Gather(const DrawList::Contents& contents, const DrawList::Triangles& triangles, Group group) {
+  const Vec3 toClip = WorldToClip(contents);
+  const float pixelsPerUnit =
+      contents.viewport.Size().x / contents.view.Size().x / (group == Group::Haze ? 2.0f : 1.0f);
+  const Vertex* source = triangles.vertices.data();
+  auto nextTexture = contents.textures.begin();
+
+  for (size_t i = 0; i < triangles.shapes.size(); source += triangles.shapes[i++].vertexCount) {
+    const DrawList::Shape& shape = triangles.shapes[i];
+    const bool isBackdrop = group == Group::BelowModels && i == 0 && contents.hasBackdrop;
+    if (group == Group::BelowModels && contents.showsModels && i == contents.shapesBelowModels)
+      group = Group::AboveModels;
+
+    std::optional<Region> region;
+    if (shape.showsTexture) {
+      if (const auto texture = (nextTexture++)->lock()) region = pictures.Find(*texture);
+      if (!region) continue;
+    } else {
+      region = pictures.Find(shape.sprite, shape.spriteArea * pixelsPerUnit * pixelsPerUnit);
+      if (!region) return false;
+    }
+    Append({group, region->texture, !isBackdrop, vertices.size(), shape.vertexCount}, source, *region, toClip);
+  }
+  return true;
+}
+
+void FlatPass::Append(const Batch& batch, const Vertex* source, const Region& region, Vec3 toClip) {
+  for (const Vertex& vertex : std::span(source, batch.count)) {
+    vertices.push_back({vertex.position * toClip, region.origin + vertex.uv * region.scale, vertex.color});
+  }
+
+  Batch* last = batches.empty() ? nullptr : &batches.back();
+  if (last && last->group == batch.group && last->texture == batch.texture && last->isBlended == batch.isBlended) {
+    last->count += batch.count;
+  } else {
+    batches.push_back(batch);
+  }
+}
+
+}  // namespace Halcyra::Gl

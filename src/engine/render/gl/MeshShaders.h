@@ -1,0 +1,148 @@
+// The sizes of the arrays are those in MeshPass.cpp and Lighting.h.
+#pragma once
+
+namespace Halcyra::Gl::MeshShaders {
+
+inline constexpr const char* kPlacing = R"(
+layout(location = 0) in vec3 localPosition;
+layout(location = 1) in vec4 normalAndPart;
+layout(location = 2) in vec3 shade;
+uniform vec3 toClip;
+uniform mat3x4 toWorld[32];
+
+vec3 position;
+vec3 normal;
+
+void Place() {
+  mat3x4 rows = toWorld[gl_InstanceID];
+  position = vec4(localPosition, 1.0) * rows;
+  // The cofactors turn a normal rightly under any scale, and need no division.
+  vec3 x = rows[0].xyz, y = rows[1].xyz, z = rows[2].xyz;
+  normal = normalize(normalAndPart.xyz * mat3(cross(y, z), cross(z, x), cross(x, y)) * sign(dot(x, cross(y, z))));
+  gl_Position = vec4(position * toClip, 1.0);
+}
+)";
+
+// The studio's soft boxes and the directional lights are all discs of light, far away.
+inline constexpr const char* kStudio = R"(
+const int kDiscs = 8;
+uniform vec4 discWay[kDiscs];  // w is the disc's size, as 1 - cos of its angular radius.
+uniform vec3 discLight[kDiscs];
+
+vec3 Walls(float height) { return mix(vec3(0.075, 0.07, 0.115), vec3(0.44, 0.47, 0.56), height * 0.5 + 0.5); }
+)";
+
+// Diffuse light changes slowly, so it is worked out at the vertices, and only reflections at the pixels.
+inline constexpr const char* kLitVertex = R"(
+const int kPoints = 2;
+// An eye this near, though the picture is orthographic, lets reflections sweep across flat faces.
+const float kEyeDistance = 12.0;
+uniform vec4 pointPlace[kPoints];  // w is 1 over the range squared.
+uniform vec3 pointLight[kPoints];
+uniform mat3x4 parts[16];  // Colour and opacity; emission and heat; metallic and roughness.
+out vec4 normalAndRoughness;
+out vec4 diffuseAndOpacity;
+out vec4 mirrorAndOpenness;
+out vec4 emissionAndHeat;
+out vec2 gaze;
+
+void main() {
+  Place();
+  mat3x4 part = parts[int(normalAndPart.w)];
+  vec3 color = part[0].rgb * shade;
+  float metallic = part[2].x;
+  float openness = max(shade.r, max(shade.g, shade.b));
+
+  vec3 light = Walls(normal.y * 0.67);
+  for (int i = 0; i < kDiscs; ++i) light += discLight[i] * max(dot(normal, discWay[i].xyz), 0.0);
+  vec3 near = vec3(0.0);
+  for (int i = 0; i < kPoints; ++i) {
+    vec3 way = pointPlace[i].xyz - position;
+    float squared = dot(way, way) + 1e-4;
+    float reach = max(1.0 - squared * pointPlace[i].w, 0.0);
+    near += pointLight[i] * (reach * reach * max(dot(normal, way) * inversesqrt(squared) * 0.8 + 0.2, 0.0));
+  }
+
+  normalAndRoughness = vec4(normal, part[2].y);
+  diffuseAndOpacity = vec4(color * (light * (1.0 - metallic) + near), part[0].a);
+  mirrorAndOpenness = vec4(mix(vec3(0.04 * openness), color, metallic), openness);
+  emissionAndHeat = part[1];
+  gaze = position.xy / kEyeDistance;
+})";
+
+inline constexpr const char* kLitFragment = R"(
+in vec4 normalAndRoughness;
+in vec4 diffuseAndOpacity;
+in vec4 mirrorAndOpenness;
+in vec4 emissionAndHeat;
+in vec2 gaze;
+out mediump vec4 result;
+
+// Roughness spreads each disc's light over a wider, dimmer patch.
+vec3 Reflection(vec3 ray, float roughness) {
+  float blur = roughness * roughness;
+  blur *= blur * 1.5;
+  vec3 light = vec3(0.0);
+  for (int i = 0; i < kDiscs; ++i) {
+    float size = discWay[i].w + blur;
+    float miss = 1.0 - dot(ray, discWay[i].xyz);
+    float spread = size * size + miss * miss;
+    light += discLight[i] * (size * size * size / (spread * spread));
+  }
+  return Walls(ray.y) + light * 0.64;
+}
+
+// Rolls the highlights off towards white, and encodes nearly as sRGB does.
+vec3 Develop(vec3 light) {
+  const float kShoulder = 0.6;
+  light += max(max(light.r, max(light.g, light.b)) - 1.0, 0.0) * 0.06;
+  vec3 excess = max(light - kShoulder, 0.0);
+  vec3 root = sqrt(light - excess + excess * (1.0 - kShoulder) * inversesqrt(excess * excess + 0.16));
+  return root * (1.12 - 0.12 * root);
+}
+
+void main() {
+  vec3 normal = normalize(normalAndRoughness.xyz);
+  float roughness = normalAndRoughness.w;
+  float facing = min(abs(normal.z), 1.0);
+  float rim = (1.0 - facing) * (1.0 - facing);
+
+  vec3 mirror = mirrorAndOpenness.rgb;
+  mirror += max((1.0 - roughness) * mirrorAndOpenness.a - mirror, 0.0) * rim * rim;
+  vec3 ray = reflect(normalize(vec3(gaze, 1.0)), normal);
+  // Glass is thicker, and so less clear, where it turns away.
+  float opacity = mix(diffuseAndOpacity.a, 1.0, rim * 0.6);
+
+  vec3 light = max(diffuseAndOpacity.rgb, 0.0) * opacity * sqrt(opacity) + max(mirror, 0.0) * Reflection(ray, roughness);
+  light += emissionAndHeat.rgb + emissionAndHeat.a * facing * facing * facing * facing;
+  result = vec4(Develop(light), opacity);
+})";
+
+// Light that is added to the picture: by a halo, or as the source of the glow.
+inline constexpr const char* kRadiantVertex = R"(
+// Against depths that were kept at another resolution, a surface must not hide itself.
+const float kLift = 0.0006;
+uniform vec4 parts[16];  // The light, and how much it fades towards the silhouette.
+out vec3 surfaceNormal;
+out vec4 lightAndFade;
+
+void main() {
+  Place();
+  gl_Position.z -= kLift;
+  surfaceNormal = normal;
+  lightAndFade = parts[int(normalAndPart.w)] * vec4(mix(vec3(1.0), shade, parts[int(normalAndPart.w)].a), 1.0);
+})";
+
+inline constexpr const char* kRadiantFragment = R"(
+in vec3 surfaceNormal;
+in vec4 lightAndFade;
+out mediump vec4 result;
+
+void main() {
+  // Across a round shell this runs straight from 0 at the middle to 1 at the silhouette.
+  float outwards = length(normalize(surfaceNormal).xy);
+  float inwards = max(1.0 - outwards, 0.0);
+  result = vec4(lightAndFade.rgb * mix(1.0, inwards * inwards * (2.2 - 1.2 * inwards), lightAndFade.a), 0.0);
+})";
+
+}  // namespace Halcyra::Gl::MeshShaders

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <optional>
+
+#include "engine/render/gl/Gl.h"
+
+namespace Halcyra::Gl {
+
+// A picture of the whole view, at a resolution of its own, to draw into.
+// Areas are in clip space, where the view runs from -1 to 1.
+class Target {
+ public:
+  enum class Kind {
+    Flat,
+    WithDepth,
+    Multisampled,  // With depth, and without a texture.
+  };
+
+  // Throws std::runtime_error if GL cannot make it.
+  Target(Extent size, Kind kind, GLint filter = GL_LINEAR);
+
+  Extent Size() const { return size; }
+  const Texture& Picture() const { return *picture; }
+
+  // Makes it transparent and the place where drawing goes.
+  void Begin();
+  // Goes on drawing into it.
+  void Bind() const;
+  // Takes the buffers in the mask over from a target that is multisampled or of another size.
+  void CopyFrom(const Target& source, GLbitfield mask, const Rect& area);
+
+ private:
+  void Attach(const Renderbuffer& buffer, GLenum attachment, GLenum format, int sampleCount) const;
+
+  Extent size;
+  Framebuffer framebuffer;
+  std::optional<Texture> picture;
+  Renderbuffer samples;
+  Renderbuffer depth;
+};
+
+}  // namespace Halcyra::Gl

@@ -1,0 +1,26 @@
+// The orthographic camera, as the passes need it.
+#pragma once
+
+#include "engine/render/DrawList.h"
+
+namespace Halcyra::Gl {
+
+inline constexpr Rect kWholeView{Vec2(-1), Vec2(1)};
+
+// The factors that take a point of the world to clip space.
+inline Vec3 WorldToClip(const DrawList::Contents& contents) {
+  constexpr float kFarthest = 40;  // In world units, both before and behind the canvas.
+  return {1.0f / contents.view.max, 1 / kFarthest};
+}
+
+// An area of the world as the part of clip space that it covers, perhaps empty.
+inline Rect AreaInView(const DrawList::Contents& contents, const Rect& area) {
+  const Rect shown = area.Intersection(contents.view);
+  return shown.IsEmpty() ? Rect::Nowhere() : Rect{shown.min / contents.view.max, shown.max / contents.view.max};
+}
+
+inline Extent ViewportSize(const DrawList::Contents& contents) {
+  return glm::max(glm::round(contents.viewport.Size()), 1.0f);
+}
+
+}  // namespace Halcyra::Gl
