@@ -38,9 +38,11 @@ def abdomen(wall, *materials):
 
 
 def legs(span, drop, radius, material):
-    return join(wire([(6, -8, root), (0.7 * span, -0.3 * drop, root + 0.5 * splay), (0.8 * span, -0.8 * drop, root + splay),
-                      (span, -drop, root + 1.3 * splay)], radius, material, 6, 5)
-                for root, splay in ((14, 0.6 * span), (6, -0.1 * span), (-2, -0.8 * span))).mirrored("x")
+    def leg(splay):
+        knee, ankle = (0.7 * span, -0.3 * drop, 0.5 * splay), (0.8 * span, -0.8 * drop, splay)
+        return wire([(6, -8, 0), knee, ankle, (span, -drop, 1.3 * splay)], radius, material, 6, 5)
+
+    return join(leg(splay * span).moved(z=root) for root, splay in ((14, 0.6), (6, -0.1), (-2, -0.8))).mirrored("x")
 
 
 @recipe("flies")
@@ -60,6 +62,7 @@ def mosquito():
     tan, red = plastic("Tan", "#d9a05c", 0.4), plastic("Red", "#f0403c", 0.25)
     eye = sphere(9, WHITE, 12).moved(7, 6, 30) + sphere(4.6, PUPIL, 8).moved(11.5, 6.5, 34)
     feeler = wire([(3, 10, 32), (7, 24, 42), (13, 28, 56)], (1.4, 0.8), tan, 5, 4)
-    return fly((6, 13, 6), wing(78, 24), sphere(15, tan, 14).scaled(z=1.2).moved(0, 2, 6), sphere(10, tan, 12).moved(z=28),
-               abdomen([(-76, 2), (-62, 11), (-38, 14), (-6, 7)], red, WHITE).turned(x=-18), (eye + feeler).mirrored("x"),
+    thorax = sphere(15, tan, 14).scaled(z=1.2).moved(0, 2, 6)
+    return fly((6, 13, 6), wing(78, 24), thorax, sphere(10, tan, 12).moved(z=28), (eye + feeler).mirrored("x"),
+               abdomen([(-76, 2), (-62, 11), (-38, 14), (-6, 7)], red, WHITE).turned(x=-18),
                wire([(0, -2, 34), (0, -8, 58), (0, -20, 84)], (3.2, 0.7), red, 5, 6), legs(46, 58, 1.6, tan))

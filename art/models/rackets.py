@@ -4,8 +4,8 @@ import numpy as np
 from .fittings import (CHROME, COPPER, GOLD, GUNMETAL, ROUND, RUBBER, SCREEN, STEEL, band, barrel, disc, dome, gem,
                        gradient, hoop, knurl, luminous, meter, pad, plate, push_button, screw, spiral, star, swell,
                        symmetric, wire)
-from .kit import (Icon, Model, circle, emissive, extrude, glass, helix, join, lathe, metal, plastic, recipe, sphere,
-                  spline, torus, tube)
+from .kit import (Icon, Model, circle, cylinder, emissive, extrude, glass, helix, join, lathe, metal, plastic, recipe,
+                  sphere, spline, torus, tube)
 
 HEAD_LEVEL, HEAD_RADIUS = 375, 270
 ICON = Icon(yaw=0, pitch=8, roll=-40, spin=16)
@@ -31,7 +31,7 @@ def strings(pitch, radius, material):
 
 
 def rim(inner, outer, depth, material, sides=56):
-    return lathe([(-depth, inner), (-depth, outer), (depth, outer), (depth, inner)], material, sides, "z", 7, closed=True)
+    return cylinder(outer, -depth, depth, material, sides, "z", 7, bore=inner)
 
 
 def controls(face, button, glow):
@@ -87,7 +87,7 @@ def hornet():
     wings = wing.turned(z=-4).moved(56, -30) + wing.scaled(0.72, 0.72).turned(z=-34).moved(56, -64)
     thorax = extrude(symmetric([(44, 70), (78, 0), (70, -200), (46, -260)]), -50, 50, GUNMETAL, chamfer=(16, 18))
     wall = spline([(-650, 24), (-570, 58), (-430, 68), (-250, 50)], 9)
-    stripes = [lathe([(low, inner - 4), (low + 8, inner + 1), (high, outer + 2)], RUBBER if index % 2 else yellow, ROUND)
+    stripes = [lathe([(low, inner - 4), (low + 8, inner + 1), (high, outer + 2)], (yellow, RUBBER)[index % 2], ROUND)
                for index, ((low, inner), (high, outer)) in enumerate(zip(wall, wall[1:]))]
     return racket(head, [thorax, wings.mirrored("x"), *stripes, lathe([(-720, 0), (-644, 20)], CHROME),
                          controls(yellow, RUBBER, glow).moved(0, -110, -50),
@@ -109,8 +109,8 @@ def tempest():
               for index, radius in enumerate(range(104, HEAD_RADIUS, 26))),
             *(coil.turned(z=angle) for angle in range(-120, 121, 40)),
             join(fin.turned(z=angle) for angle in (-20, -60, -100)).mirrored("x")]
-    strut = extrude([(30, -150), (84, -110), (76, -30), (150, 50), (140, 70), (196, 150), (150, 140), (84, 66), (96, 48),
-                     (44, -10)], -20, 20, GOLD, chamfer=(6, 10))
+    strut = extrude([(30, -150), (84, -110), (76, -30), (150, 50), (140, 70), (196, 150), (150, 140), (84, 66),
+                     (96, 48), (44, -10)], -20, 20, GOLD, chamfer=(6, 10))
     cell = (barrel(38, -110, 60, glass("Glass", "#8adfff", 0.15)) + knurl(48, 52, 84, STEEL, 14)
             + tube(helix(20, -110, 56, 5, steps_per_turn=10), 6, glow, 5))
     housing = swell([(-350, 48, 42), (-310, 62, 50), (-170, 74, 54), (-104, 56, 46)], pearl, 8, 0.7)

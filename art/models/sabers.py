@@ -55,7 +55,8 @@ def saber(colour, double=False, **blade_style):
                 hilt.add(shapes.scaled(side, side))
                 model.node(f"Blade{index}", at=(0, side * level, 0), turn=(-90 * side, 0, 0)).add(light)
             return model
-        return recipe("sabers", replace(ICON, subject=lambda: build(min(ICON_BLADE, REACH - level))), draw_hilt.__name__)(build)
+        icon = replace(ICON, subject=lambda: build(min(ICON_BLADE, REACH - level)))
+        return recipe("sabers", icon, draw_hilt.__name__)(build)
     return register
 
 

@@ -2,8 +2,8 @@
 import math
 
 from ..fittings import (BRASS, CHROME, COPPER, GOLD, GUNMETAL, ROUND, RUBBER, SCREEN, STEEL, band, cog, dial,
-                        disc, dome, gem, gradient, hoop, knurl, lamp, luminous, meter, pad, plate, push_button, readout, screw,
-                        socket, spiral, star, studded, swell, symmetric, wire)
+                        disc, dome, gem, gradient, hoop, knurl, lamp, luminous, meter, pad, plate, push_button,
+                        readout, screw, socket, spiral, star, studded, swell, symmetric, wire)
 from ..kit import (Icon, Model, box, circle, cylinder, emissive, extrude, glass, helix, join, lathe, loft, metal,
                    plastic, recipe, rectangle, sphere, spline, tube)
 from . import tanks
@@ -63,7 +63,7 @@ def pebble():
     smile = wire([(-30, -20, 0), (0, -38, 0), (30, -20, 0)], 5, glow, 8)
     eye = wire([(20, 14, 0), (36, 32, 0), (52, 14, 0)], 5, glow, 8) + lamp(circle(9, 12, (58, -14)), coral)
     display = disc(88, 4, SCREEN, ROUND) + hoop(90, 8, rose).moved(z=-3) + (smile + eye.mirrored("x")).moved(z=-4)
-    charm = (hoop(24, 7, rose, 16) + join(sphere(11, cream, 10).moved(24 + 9 * bead, -16 - 20 * bead) for bead in range(4))
+    charm = (hoop(24, 7, rose, 16) + sphere(11, cream, 10).moved(24, -16).repeated(4, 9, -20)
              + extrude(star(56, 30, 5), -14, 14, GOLD, chamfer=(12, 11)).turned(z=12).moved(64, -138))
     flower = dome(28, 8, coral, 16).scaled(y=1.4).moved(y=48).around(5, "z") + dome(20, 12, GOLD)
     return body(push_button(54, rose, coral, glow), -180, -132,
@@ -82,7 +82,8 @@ def ranger():
     bumper = (extrude([(112, 8), (152, 8), (194, -34), (194, -120), (158, -104), (112, -40)], -120, 120, RUBBER, 9)
               + screw(12).moved(158, -48, -120).mirrored()).mirrored("x")
     armour = plate(symmetric([(76, -60), (128, -130), (128, -215), (108, -245), (108, -490), (128, -520), (128, -575),
-                              (84, -640)]), 10, orange, 5) + screw().moved(104, -548, -10).repeated(2, y=370).mirrored("x")
+                              (84, -640)]), 10, orange, 5)
+    armour += screw().moved(104, -548, -10).repeated(2, y=370).mirrored("x")
     display = (pad(176, 210, 8, GUNMETAL, 18) + pad(152, 186, 9, SCREEN, 10)
                + (readout(65, 78, glow).moved(y=30) + meter(6, 126, 16, glow).moved(y=-42)
                   + meter(12, 126, 6, olive).moved(y=-68)).moved(z=-9))
@@ -116,15 +117,16 @@ def baron():
                 + dome(8, 7, COPPER, 8).repeated(6, x=46).moved(-115, 0, -120).mirrored())
     face = (dial(76, -30, 210, 13, RUBBER) + dial(74, -30, 20, 9, red, 16, 9).moved(z=-0.5)
             + lamp([(-7, -20), (7, -20), (0, 68)], red).turned(z=-32).moved(z=-2) + dome(11, 8, BRASS))
-    gauge = disc(98, 16, BRASS, ROUND) + disc(86, 17, ivory, ROUND, 0) + hoop(90, 9, BRASS).moved(z=-17) + face.moved(z=-17)
-    clockwork = gear(62, 12, COPPER).moved(-62, -540) + gear(46, 9, BRASS).moved(36, -568) + gear(36, 7, STEEL).moved(92, -512)
+    gauge = disc(98, 16, BRASS, ROUND) + disc(86, 17, ivory, ROUND, 0) + (hoop(90, 9, BRASS) + face).moved(z=-17)
+    clockwork = (gear(62, 12, COPPER).moved(-62, -540) + gear(46, 9, BRASS).moved(36, -568)
+                 + gear(36, 7, STEEL).moved(92, -512))
     valve = (lathe([(-470, 30), (-270, 30), (-246, 20), (-236, 0)], glass("Glass", "#ffe2b0", 0.2), 16)
              + tube(helix(13, -460, -280, 7, steps_per_turn=8), 4, glow, 5) + knurl(38, -510, -462, BRASS, 12))
+    wheel = hoop(38, 7, red, 20) + box((-36, 36), (-4, 4), (-4, 4), red, 0).around(3, "z")
     plumbing = (wire([(150, -120, 0), (196, -132, 0), (208, -190, 0), (208, -350, 0), (208, -520, 0), (196, -578, 0),
                       (150, -590, 0)], 14, COPPER, 28)
                 + tube(helix(25, -510, -360, 6, steps_per_turn=10), 7, BRASS, 6).moved(208)
-                + (disc(24, 20, BRASS, 12) + (hoop(38, 7, red, 20) + box((-36, 36), (-4, 4), (-4, 4), red, 0).around(3, "z"))
-                   .moved(z=-26)).moved(208, -250, -8))
+                + (disc(24, 20, BRASS, 12) + wheel.moved(z=-26)).moved(208, -250, -8))
     bracket = wire([(-200, -505, 0), (-194, -560, 0), (-150, -580, 0)], 13, COPPER, 8)
     return body(plate(cog(66, 10, 14), 6, COPPER, 0) + push_button(50, BRASS, ivory, glow), -160, -108,
                 seat(BRASS), case, moulding.moved(y=-44), moulding.moved(y=-656), gauge.moved(0, -358, -108),
@@ -145,7 +147,8 @@ def circuit():
     frame = extrude(outline, -106, 106, violet, chamfer=(14, 18)).cut(extrude(window, -120, 120, GUNMETAL, 0))
     cell = (cylinder(46, -636, -420, wrap, bevel=5) + cylinder(47, -470, -446, RUBBER, bevel=0)
             + cylinder(22, -664, -404, CHROME, 12) + lamp(star(26, 9, 4), RUBBER).moved(0, -550, -46))
-    track = tube([(0, 0, 0), (0, -60, 0), (22, -84, 0), (22, -190, 0)], 2.5, neon, 4) + dome(6, 4, neon, 8).moved(22, -190)
+    track = tube([(0, 0, 0), (0, -60, 0), (22, -84, 0), (22, -190, 0)], 2.5, neon, 4)
+    track += dome(6, 4, neon, 8).moved(22, -190)
     chip = pad(56, 56, 9, RUBBER, 0) + join(meter(5, 50, 72, GOLD).turned(z=angle).moved(z=-3) for angle in (0, 90))
     readings = readout(120, 62, neon).moved(-32) + meter(5, 80, 36, pink).turned(z=90).moved(84)
     display = pad(250, 108, 50, SCREEN, 12) + readings.moved(z=-50)
@@ -170,7 +173,7 @@ def aurora():
     rose, aqua = luminous("Rose", "#ff2ea8"), luminous("Aqua", "#12d8c8")
 
     def section(level, width, depth):
-        return level, symmetric([(0.55 * width, -depth), (width, -0.4 * depth), (width, 0.4 * depth), (0.55 * width, depth)])
+        return level, symmetric([(a * width, b * depth) for a, b in ((0.55, -1), (1, -0.4), (1, 0.4), (0.55, 1))])
 
     sections = spline([(-700, 96, 96), (-600, 140, 112), (-420, 168, 112), (-220, 184, 112), (-90, 178, 112),
                        (-20, 126, 112)], 16)

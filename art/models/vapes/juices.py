@@ -41,7 +41,8 @@ def leaf(length, material=LEAF):
 def citrus_slice(colour, rind):
     flesh = plastic("Flesh", colour, 0.25)
     segment = extrude([(10, 0), *arc(84, -19, 19, 4)], -4, 0, flesh, 3)
-    return disc(104, 14, plastic("Rind", rind, 0.4), ROUND, 5) + disc(93, 15, WHITE, ROUND) + segment.around(8, "z").moved(z=-15)
+    peel = disc(104, 14, plastic("Rind", rind, 0.4), ROUND, 5) + disc(93, 15, WHITE, ROUND)
+    return peel + segment.around(8, "z").moved(z=-15)
 
 
 @juice("#3df5b0")
@@ -55,7 +56,8 @@ def mint(_):
 def berry(_):
     wall = spline([(-110, 0), (-94, 32), (-30, 78), (36, 94), (78, 66), (86, 0)], 16)
     seed = dome(4.5, 4, plastic("Seed", "#ffe08a"), 6).scaled(y=1.6)
-    seeds = [studded(seed, radius - 1, level, 0, 1, 10).turned(y=18 * row) for row, (level, radius) in enumerate(wall[3:12])]
+    seeds = [studded(seed, radius - 1, level, 0, 1, 10).turned(y=18 * row)
+             for row, (level, radius) in enumerate(wall[3:12])]
     hull = leaf(84).turned(x=-100).moved(y=94).around(6) + wire([(0, 84, 0), (2, 112, 0), (14, 134, 0)], 7, LEAF, 4)
     return join([lathe(wall, plastic("Fruit", "#f01f3d", 0.25), ROUND, bevel=0), *seeds, hull]).turned(x=-16, z=-18)
 
