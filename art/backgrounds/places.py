@@ -147,10 +147,10 @@ def alley(stage):
         stage.box(surface("#50505A"), (side * 1.9, 15, 0.04), (0.7, 30, 0.12), rounding=0.02)
     for side, y, z in ((1, 6.5, 5), (1, 6.5, 7.3), (-1, 9, 5.6), (-1, 9, 7.9)):
         fire_escape(stage, side, y, z, iron)
-    neon_sign(stage, (-1.62, 4.7, 3.7), PINK, (24, 3, 4))
-    neon_sign(stage, (1.7, 5.2, 3), CYAN, (4, 24))
+    neon_sign(stage, (-1.62, 4.7, 3.7), PINK, (4, 4, 4))
+    neon_sign(stage, (1.7, 5.2, 3), CYAN, (6, 6))
     neon_sign(stage, (-1.7, 10, 2.8), AMBER, (6,))
-    neon_sign(stage, (1.7, 13, 3.6), VIOLET, (3, 6, 24))
+    neon_sign(stage, (1.7, 13, 3.6), VIOLET, (24, 24, 24))
     lantern = neon("#FF6A30", 2.4)
     for y, z in ((4.6, 5.7), (7.5, 6.6), (11, 7.2)):
         cable = slung((-2.1, y, z + 0.3), (2.1, y + 0.6, z), 0.6)

@@ -99,9 +99,9 @@ def tempest():
     """A web of live wire in a crown of coils, fed by a glass cell."""
     storm = metal("Storm", "#ffffff", 0.26, 0.7, gradient(-600, 700, "#7a3dff", "#3d6bff", "#22c8ff"))
     pearl, glow = plastic("Pearl", "#f4f6ff", 0.25), emissive("Glow", "#4ce6ff")
-    coil = (tube(helix(15, 304, 334, 3, steps_per_turn=8), 4.5, COPPER, 4) + sphere(15, glow, 10).moved(y=346)
+    coil = (tube(helix(15, 302, 320, 2, steps_per_turn=8), 4.5, COPPER, 4) + sphere(14, glow, 10).moved(y=330)
             + extrude(symmetric([(22, 306), (28, 290), (16, 256)]), -28, 28, GOLD, 3))
-    fin = extrude([(-44, 296), (-8, 338), (44, 346), (26, 322), (44, 296)], -8, 8, pearl, 4)
+    fin = extrude([(-44, 296), (-8, 332), (44, 338), (26, 318), (44, 296)], -8, 8, pearl, 4)
     hub = plate(star(92, 56, 8), 10, GOLD) + disc(56, 16, storm, ROUND) + plate(BOLT, 34, glow).scaled(0.58, 0.58, 0.62)
     head = [rim(HEAD_RADIUS, 304, 22, storm), hoop(287, 4, glow, 56).moved(z=-22).mirrored(), hub.around(2),
             strand((0, 50), (0, 276), 2.6, CHROME).around(24, "z"),

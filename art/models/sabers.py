@@ -125,11 +125,12 @@ def corsair(glow):
 @saber("#ff2e2e", widths=(24, 24, 20, 12), point=90, ripple=11)
 def ember(glow):
     """Horned iron round a caged, burning crystal."""
-    iron, hide = metal("Iron", "#a8a4bc", 0.34, 0.7), plastic("Hide", "#a31f2c", 0.5)
+    iron, hide = metal("Iron", "#8f8ba6", 0.34, 0.7), plastic("Hide", "#a31f2c", 0.5)
     bone = plastic("Bone", "#ffffff", 0.35, gradient(-330, -170, "#d8532a", "#fff0d0"))
     horn = wire([(40, -84, 0), (112, -72, 0), (156, -6, 0), (134, 110, 0)], (30, 26, 16, 0), bone, 16, 12)
     barb = blank([(40, -130), (84, -140), (128, -196), (104, -104), (40, -70)], 13, iron)
-    mask = plate(symmetric([(0, -34), (30, -20), (52, 16), (62, -66), (0, -140)]), 16, iron, 5)
+    mask = plate(symmetric([(0, -34), (30, -20), (52, 16), (62, -66), (0, -140)]), 16, RUBBER, 5)
+    mask += plate(symmetric([(0, -26), (28, -12), (58, 36), (70, -68), (0, -152)]), 9, COPPER, 3)
     slit = plate([(8, -82), (42, -50), (38, -76)], 18, glow, 0).mirrored("x")
     bar = wire([(0, -122, -42), (0, -176, -60), (0, -236, -42)], 8, iron, 8)
     crystal = lathe([(-232, 6), (-200, 32), (-150, 32), (-120, 6)], glow, 6, bevel=0)
