@@ -1,0 +1,80 @@
+"""Bakes the companions into assets/companions/<name>/: all of them, or those named on the command line."""
+import io
+import json
+import shutil
+import subprocess
+import sys
+from pathlib import Path
+
+from PIL import Image
+from sprites.shapes import element, group
+
+from . import ivy, kira, nova, sol
+from .figure import IDLE_SECONDS, point
+
+ASSETS = Path(__file__).resolve().parents[2] / "assets"
+COMPANIONS = {"nova": nova, "kira": kira, "sol": sol, "ivy": ivy}
+LEFT, TOP, WIDTH, HEIGHT = -340, -40, 680, 1160
+MARGIN = 3  # Clear pixels round a picture, so that filtering never meets its edge.
+ICON_SIDE = 340
+ICON_VIEW = 400  # The side of the square of the drawing that an icon shows.
+QUANTISE = ["pngquant", "--speed=1", "--floyd=0.3", "--strip", "--force", "--output"]
+
+
+def render(drawing, view=(LEFT, TOP, WIDTH, HEIGHT), size=(WIDTH, HEIGHT)):
+    """Drawn at twice the size and reduced, which hides the seams that clipped edges leave."""
+    svg = element("svg", group(drawing, stroke_linejoin="round"), xmlns="http://www.w3.org/2000/svg",
+                  viewBox=" ".join(map(str, view)), width=2 * size[0], height=2 * size[1])
+    picture = subprocess.run(["rsvg-convert"], input=svg.encode(), stdout=subprocess.PIPE, check=True).stdout
+    return Image.open(io.BytesIO(picture)).convert("RGBA").resize(size, Image.BOX)
+
+
+def save(picture, asset):
+    encoded = io.BytesIO()
+    picture.save(encoded, "PNG")
+    subprocess.run([*QUANTISE, ASSETS / asset, "-"], input=encoded.getvalue(), check=True)
+    return asset
+
+
+def bake_part(part, folder):
+    pictures = [render(drawing) for drawing in part.drawings]
+    lefts, tops, rights, bottoms = zip(*(picture.getchannel("A").getbbox() for picture in pictures))
+    box = min(lefts) - MARGIN, min(tops) - MARGIN, max(rights) + MARGIN, max(bottoms) + MARGIN
+    suffixes = [f"_{i}" for i in range(len(pictures))] if len(pictures) > 1 else [""]
+    files = [save(picture.crop(box), f"{folder}/{part.name}{suffix}.png") for picture, suffix in zip(pictures, suffixes)]
+    bends = [{"bone": bend.bone, "from": point(*bend.start), "to": point(*bend.end)} for bend in part.bends]
+    return {"name": part.name, "pictures": files, "at": point(LEFT + box[0], TOP + box[3]), "bone": part.bone,
+            "bends": bends}
+
+
+def bake_icon(figure, folder):
+    whole = "".join(part.drawings[0] for part in figure.parts)
+    view = figure.head[0] - ICON_VIEW / 2, 10, ICON_VIEW, ICON_VIEW
+    save(render(whole, view, (ICON_SIDE, ICON_SIDE)), f"{folder}/icon.png")
+
+
+def _rows(records):
+    return "[\n" + ",\n".join(f"    {json.dumps(record)}" for record in records) + "\n  ]"
+
+
+def bake(figure):
+    folder = f"companions/{figure.name}"
+    shutil.rmtree(ASSETS / folder, ignore_errors=True)
+    (ASSETS / folder).mkdir(parents=True)
+    parts = [bake_part(part, folder) for part in figure.parts]
+    bake_icon(figure, folder)
+    (ASSETS / folder / "rig.json").write_text(
+        f'{{\n  "bones": {_rows(figure.bones)},\n  "parts": {_rows(parts)},\n'
+        f'  "seconds": {IDLE_SECONDS},\n  "tracks": {_rows(figure.tracks)}\n}}\n')
+
+
+def main(names):
+    unknown = sorted(set(names) - set(COMPANIONS))
+    if unknown:
+        sys.exit(f"There is no companion called {', '.join(unknown)}")
+    for name in names or COMPANIONS:
+        bake(COMPANIONS[name].figure())
+
+
+if __name__ == "__main__":
+    main(sys.argv[1:])
