@@ -31,6 +31,6 @@ void ItemGirl::SetStateView(bool state) {
   txtBtnUse->text = state ? used : use;
 }
 
-void ItemGirl::OnWake() { btnUse->clicked.Add({this, &ItemGirl::OnClickBtnUse}); }
+void ItemGirl::OnWake() { btnUse->clicked.Add(this, &ItemGirl::OnClickBtnUse); }
 
 }  // namespace Halcyra::UI::Shop
