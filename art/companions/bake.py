@@ -7,17 +7,19 @@ import sys
 from pathlib import Path
 
 from PIL import Image
-from sprites.shapes import element, group
+from sprites.palette import WHITE
+from sprites.shapes import circle, element, filled, group, stroked, sunburst
 
 from . import ivy, kira, nova, sol
 from .figure import IDLE_SECONDS, point
+from .pen import INK, glow, within
 
 ASSETS = Path(__file__).resolve().parents[2] / "assets"
 COMPANIONS = {"nova": nova, "kira": kira, "sol": sol, "ivy": ivy}
 LEFT, TOP, WIDTH, HEIGHT = -340, -40, 680, 1160
 MARGIN = 3  # Clear pixels round a picture, so that filtering never meets its edge.
-ICON_SIDE = 340
-ICON_VIEW = 400  # The side of the square of the drawing that an icon shows.
+ICON_SIDE = 256
+PORTRAIT_HEIGHT, PORTRAIT_RADIUS = 182, 160
 QUANTISE = ["pngquant", "--speed=1", "--floyd=0.3", "--strip", "--force", "--output"]
 
 
@@ -48,9 +50,15 @@ def bake_part(part, folder):
 
 
 def bake_icon(figure, folder):
-    whole = "".join(part.drawings[0] for part in figure.parts)
-    view = figure.head[0] - ICON_VIEW / 2, 10, ICON_VIEW, ICON_VIEW
-    save(render(whole, view, (ICON_SIDE, ICON_SIDE)), f"{folder}/icon.png")
+    """Her head and shoulders in a medallion."""
+    x, y = figure.head[0] + 4, PORTRAIT_HEIGHT
+    disc, ramp = circle(x, y, PORTRAIT_RADIUS), figure.backdrop
+    ground = filled(disc, ramp.dark) + glow(disc, ramp.light) + filled(sunburst(x, y, PORTRAIT_RADIUS, 12), WHITE, 0.14)
+    portrait = within(disc, ground, *(part.drawings[0] for part in figure.parts))
+    reach = PORTRAIT_RADIUS + 12
+    view = x - reach, y - reach, 2 * reach, 2 * reach
+    medallion = portrait + stroked(disc, INK, 20) + stroked(disc, WHITE, 8)
+    save(render(medallion, view, (ICON_SIDE, ICON_SIDE)), f"{folder}/icon.png")
 
 
 def _rows(records):

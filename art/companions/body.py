@@ -39,12 +39,13 @@ def resting_hand(skin):
     return cel(WRIST + shape("-12,0 -19,-36 -4,-48 17,-42 12,0") + fingers, skin, gaps, depth=3.5)
 
 
-def fist(skin):
-    """Closed round a handle that runs across it, 38 above the wrist."""
-    fingers = [tube(f"{x},{top} {x + 1},{top + 22}", 12, 11) for x, top in ((-17, -48), (-6, -53), (5, -54), (16, -52))]
-    thumb = tube("12,-8 25,-20 25,-36", 18, 13, 11)
-    return (cel(WRIST + PALM + thumb, skin, depth=4)
-            + "".join(cel(finger, skin, depth=3, weight=1.6) for finger in fingers))
+def fist(skin, held):
+    """Closed round something upright, whose grip is at its own origin."""
+    fingers = [tube(f"{left},{y} {left + 25},{y + 2}", 12, 11) for left, y in ((-16, -18), (-20, -29), (-21, -40), (-19, -51))]
+    thumb = tube("12,-16 20,-38 10,-56", 20, 15, 11)
+    return (cel(WRIST + shape("-12,0 -18,-24 -14,-52 14,-52 22,-26 12,0"), skin, depth=4) + at((-2, -36), held)
+            + cel(WRIST + thumb + shape("-12,0 -14,-14 14,-24 12,0"), skin, depth=5, weight=2.2)
+            + "".join(cel(finger, skin, depth=3, weight=1.8) for finger in fingers))
 
 
 def neck(skin):

@@ -6,7 +6,6 @@ from sprites.shapes import circle, ellipse, filled, group, placed
 from .pen import INK, Tone, brush, cel, flipped, glow, line, patch, shape, wash, within
 
 WHITE = "#FFFFFF"
-EYE_WHITE_SHADE = "#C4BFE8"
 MOUTH = "#6E1438"
 TONGUE = "#F2708A"
 BLUSH = "#FF5F7E"
@@ -37,12 +36,18 @@ def _grin(lips):
 
 
 def _smile(lips):
-    return (patch(lips, "-14,52! 0,49.5 6,51.5! 12,48.5 27,48! 19,60 6,65 -6,62")
-            + brush(MOUTH, 3, "-18,50 -7,54.5 6,56 19,53 31,45") + brush(MOUTH, 2, "28,43 31,45 32,49")
-            + brush(WHITE, 2.4, "1,60 6,61 12,59.5", opacity=0.65))
+    return (patch(lips, "-17,49! -1,50 6,52! 13,49.5 29,46! 20,60.5 6,66 -8,62")
+            + brush(MOUTH, 3.2, "-21,46 -9,54 6,56.5 21,52.5 33,43") + brush(WHITE, 2.4, "1,61 6,62 12,60.5", opacity=0.65))
 
 
-MOUTHS = {"laugh": _laugh, "grin": _grin, "smile": _smile}
+def _beam(lips):
+    teeth = shape("-13,49! 6,52 25,47! 18,57 6,60 -5,58")
+    return (patch(lips, "-16,48! 0,47 6,48.5! 12,46.5 28,46! 20,61 6,68 -8,62") + filled(teeth, MOUTH)
+            + within(teeth, patch(WHITE, "-14,44! 26,44! 20,54! 6,57.5 -8,55!"))
+            + brush(MOUTH, 2.6, "-20,45.5 -8,50.5 6,52 19,49.5 32,43") + brush(WHITE, 2.2, "1,64 6,64.8 12,63.5", opacity=0.6))
+
+
+MOUTHS = {"laugh": _laugh, "grin": _grin, "smile": _smile, "beam": _beam}
 
 
 @dataclass(frozen=True)
@@ -59,7 +64,7 @@ class Face:
     def head(self, fringe, *marks):
         """`fringe` is the shape of the hair in front, which casts a shadow."""
         skin = self.skin
-        ear = cel(shape("66,0 78,-8 86,2 82,22 72,34 64,30"), skin, brush(skin.line, 2.2, "74,6 80,3 76,20"), depth=4)
+        ear = cel(shape("66,2 75,-5 82,3 79,22 71,33 64,30"), skin, brush(skin.line, 2.2, "73,7 77,5 75,20"), depth=4)
         cheeks = glow(ellipse(-40, 35, 27, 17) + ellipse(49, 33, 23, 16), BLUSH, 0.42)
         nose = (patch(skin.shade, "10,10! 16,29 12,35 4,35! 10,29") + brush(skin.line, 2.4, "3,34 9,35.5 15,31")
                 + filled(ellipse(5, 26, 2.6, 3.6), skin.light))

@@ -33,10 +33,13 @@ def point(x, y):
 
 
 class Figure:
-    """Starts with the spine that every companion has, which sways and breathes. `head` places her face."""
+    """Starts with the spine that every companion has, which sways and breathes.
 
-    def __init__(self, name, head):
-        self.name, self.head = name, head
+    `head` places her face, and `backdrop` is the ramp behind her portrait.
+    """
+
+    def __init__(self, name, head, backdrop):
+        self.name, self.head, self.backdrop = name, head, backdrop
         self.bones, self.parts, self.tracks = [{"name": "root", "at": [0, 0]}], [], []
         self.bone("hips", "root", 0, 560).sway("hips", "x", 5, cycles=1).sway("hips", "y", 1.2, BREATHS, lag=0.05)
         self.bone("chest", "hips", 0, 470).sway("chest", "turn", 1.4, cycles=1, lag=0.04)

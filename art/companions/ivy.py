@@ -1,4 +1,5 @@
-"""Ivy, the botanist: a red plait, a beret and spectacles, a long skirt, and a firefly light above her palm."""
+"""Ivy, the botanist: a red plait, a beret and spectacles, a long skirt, and a shining bud above her palm."""
+from sprites.palette import YELLOW
 from sprites.shapes import circle, ellipse, filled, stroked, twinkle
 
 from .body import GOLD, LEATHER, at, boot, cuff, neck, resting_hand
@@ -69,9 +70,9 @@ def _skirt():
 
 
 def _legs():
-    footwear = boot(LEATHER, GOLD)
+    footwear = boot(LEATHER, LEATHER)
     stocking = cel(tube("0,-190 0,-110", 50, 52), FOREST)
-    return at((34, 984, 3), stocking, footwear) + at((-28, 990, -3), flipped(stocking + footwear))
+    return at((52, 982, -7), stocking, footwear) + at((-22, 990, -2), flipped(stocking + footwear))
 
 
 def _bodice():
@@ -89,7 +90,7 @@ def _bodice():
 
 
 def _offering_sleeve():
-    outline = shape("-58,302! -88,304 -106,336 -112,380 -120,420! -144,410 -166,396! -184,424! -166,456 -128,478 -96,472 "
+    outline = shape("-58,302! -88,304 -106,336 -112,380 -120,420! -144,412 -166,396! -182,426! -162,458 -128,478 -96,472 "
                     "-76,430 -58,370!")
     folds = brush(CREAM.line, 2.4, "-121,418 -110,432 -108,448", "-168,414 -152,424 -140,440", "-78,312 -88,332 -88,352")
     return cel(outline, CREAM, folds, depth=14)
@@ -112,11 +113,11 @@ def _light():
     leaf = cel(shape("0,6! -16,-2 -26,-22! -6,-16"), LIGHT, depth=4, weight=2)
     bud = cel(shape("0,4! -9,-14 0,-38! 9,-14"), LIGHT, depth=4, weight=2)
     motes = filled(twinkle(-32, -44, 9) + twinkle(32, -34, 6) + twinkle(22, 18, 5), LIGHT.light)
-    return glow(circle(0, -10, 62), LIGHT.base, 0.7) + bud + leaf + flipped(leaf) + motes
+    return glow(circle(0, -10, 64), "#7DFF7A", 0.75) + bud + leaf + flipped(leaf) + motes
 
 
 def figure():
-    ivy = Figure("ivy", head=(-4, 180, -5, 1.02))
+    ivy = Figure("ivy", head=(-4, 176, -5, 1.02), backdrop=YELLOW)
     ivy.swing("plait", "chest", 72, 300, 3.5).swing("locks", "head", -4, 170, 2.5)
     ivy.swing("skirt", "hips", 0, 520, 2.2, lag=0.4).swing("far_arm", "chest", 76, 324, 2, lag=0.25)
     ivy.swing("forearm", "chest", -104, 446, 5, lag=0.05).swing("hand", "forearm", -186, 404, 6, lag=0.18)
@@ -127,7 +128,7 @@ def figure():
     ivy.part("legs", "root", _legs(), Bend("hips", (0, 1000), (0, 600)))
     ivy.part("skirt", "hips", _skirt(), Bend("skirt", (0, 520), (0, 860)))
     ivy.part("far_arm", "chest", hanging, Bend("far_arm", (90, 330), (100, 420)))
-    ivy.part("hand", "forearm", at((-190, 401, 14), _upturned_hand()) + at((-192, 400, -62), cuff(FOREST, 37)),
+    ivy.part("hand", "forearm", at((-190, 401, 14), _upturned_hand()) + at((-191, 401, -62), cuff(FOREST, 39)),
              Bend("hand", (-186, 404), (-210, 394)))
     ivy.part("sleeve", "chest", _offering_sleeve(), Bend("forearm", (-108, 440), (-146, 440)))
     ivy.body(neck(SKIN), _bodice())

@@ -1,4 +1,5 @@
 """Kira, the DJ: long blue hair, headphones, a gold bomber jacket and a peace sign."""
+from sprites.palette import MAGENTA
 from sprites.shapes import circle, ellipse, filled
 
 from .body import DARK_CLOTH, GOLD, WHITE_CLOTH, at, cuff, neck, peace_hand, resting_hand, shoe
@@ -51,9 +52,10 @@ def _jeans():
     shadows = patch(JEANS.shade, "-60,460! 70,450! 80,500! 10,506 -60,520!")
     shine = brush(JEANS.light, 13, "-50,580 -52,660 -46,750", "52,600 50,670 42,750", opacity=0.45)
     seams = brush(JEANS.line, 2.4, "11,490 14,545 16,604", "-62,536 -38,526 -28,498", "92,524 64,516 52,490",
-                  "-58,790 -44,798 -28,794", "30,790 46,796 64,790", "-88,950 -76,960 -62,958", "24,950 38,957 56,950")
+                  "-50,792 -40,798 -26,794", "30,790 46,796 64,790", "-88,950 -76,960 -62,958", "24,950 38,957 56,950")
+    stripes = line(WHITE_CLOTH.base, 5, "-62,546 -66,630 -60,710 -56,775 -65,830 -77,884 -92,980")
     belt = cel(shape("-44,470! 8,470 60,458! 69,477! 10,490 -51,490!"), PINK, depth=5)
-    return cel(outline, JEANS, shadows, shine, seams, depth=17) + belt + cel(circle(11, 480, 10), GOLD, depth=4)
+    return cel(outline, JEANS, shadows, shine, seams, stripes, depth=17) + belt + cel(circle(11, 480, 10), GOLD, depth=4)
 
 
 def _top():
@@ -93,7 +95,7 @@ def _akimbo_sleeve():
 
 
 def figure():
-    kira = Figure("kira", head=(-5, 177, -6, 1.04))
+    kira = Figure("kira", head=(-5, 177, -6, 1.04), backdrop=MAGENTA)
     kira.swing("hair", "head", 0, 230, 3).swing("hair_tips", "hair", 10, 380, 4, lag=0.45)
     kira.swing("locks", "head", -4, 160, 2.5)
     kira.swing("arm", "chest", -80, 330, 2.5, lag=0.1).swing("forearm", "arm", -160, 425, 5, cycles=4, lag=0.1)
@@ -108,7 +110,7 @@ def figure():
     kira.part("sleeve", "chest", _raised_sleeve(), Bend("arm", (-76, 340), (-104, 350)),
               Bend("forearm", (-122, 400), (-156, 400)))
     kira.body(neck(SKIN), _jeans(), at((38, 984), sneaker), at((-84, 988, 6), flipped(sneaker)), _top(), _jacket())
-    kira.part("hip_hand", "hips", at(hip_wrist, flipped(resting_hand(SKIN)), cuff(DARK_CLOTH)))
+    kira.part("hip_hand", "hips", at(hip_wrist, resting_hand(SKIN), cuff(DARK_CLOTH)))
     kira.on_head("head", FACE.head(FRINGE, filled(circle(50, 30, 1.8), SKIN.line)))
     kira.eyes(FACE, blinks=(1.6, 4.9, 5.3))
     kira.on_head("fringe", _fringe(), Bend("locks", (0, 190), (0, 290)))

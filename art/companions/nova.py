@@ -1,4 +1,5 @@
 """Nova, the pilot: a high pink ponytail, a white flight suit, a helmet under one arm and a wave."""
+from sprites.palette import BLUE
 from sprites.shapes import circle, ellipse, filled, star
 
 from .body import DARK_CLOTH, GOLD, STEEL, WHITE_CLOTH, at, boot, cuff, neck, open_hand, resting_hand
@@ -11,10 +12,10 @@ HAIR = Tone("#FFD0EE", "#FF62B4", "#D42F94", "#8C1770")
 TRIM = Tone("#B5F8FF", "#2BD0FA", "#1685E8", "#134A9E")
 PANEL = Tone("#A898FF", "#6B55EA", "#4A33BD", "#2D1F85")
 FACE = Face(SKIN, Tone("#B8FFFF", "#22A8F0", "#123F9E", "#0E2566"), brow=HAIR.line, lips="#E8557A",
-            eyeshadow="#B07CE0", jaw="oval", lid="round", mouth="smile")
+            eyeshadow="#B07CE0", jaw="oval", lid="round", mouth="beam")
 
-FRINGE = shape("0,-116 -50,-106 -80,-68 -85,-20 -80,30 -66,84! -68,30 -65,-14 -54,-48 -34,-72! -30,-54 -14,-38! "
-               "-14,-48 -11,-56! 10,-42 40,-32! 33,-40 30,-47! 50,-36 66,-18! 70,24 64,76! 80,36 87,-18 80,-68 48,-106")
+FRINGE = shape("0,-116 -50,-106 -82,-68 -90,-18 -86,32 -66,90! -68,30 -65,-14 -54,-48 -34,-72! -30,-54 -14,-38! "
+               "-14,-48 -11,-56! 10,-42 40,-32! 33,-40 30,-47! 50,-36 66,-18! 70,24 64,76! 84,34 90,-18 82,-68 48,-106")
 
 
 def _ponytail():
@@ -53,11 +54,11 @@ def _suit():
 
 
 def _gear():
-    collar = cel(shape("-27,268! 0,279 28,268! 32,296! 0,310 -31,296!"), WHITE_CLOTH, line(TRIM.base, 5, "0,280 0,310"), depth=8)
+    collar = cel(shape("-26,274! 0,285 27,274! 32,297! 0,311 -31,297!"), WHITE_CLOTH, line(TRIM.base, 5, "0,286 0,311"), depth=8)
     belt = cel(shape("-60,466! -6,476 47,472! 55,496! -8,502 -74,490!"), DARK_CLOTH, depth=5)
     buckle = cel(circle(-7, 488, 17), STEEL, cel(circle(-7, 488, 9), TRIM, depth=3, weight=1.4), depth=4)
-    pouch = cel(shape("-90,492! -56,502! -60,546 -72,552 -98,542 -102,532"), DARK_CLOTH,
-                line(TRIM.base, 4, "-94,510 -58,520"), depth=7)
+    pouch = cel(shape("42,494! 76,488! 86,528! 78,538! 54,542! 46,534!"), DARK_CLOTH,
+                line(TRIM.base, 4, "44,510 80,504"), depth=7)
     return collar + belt + buckle + pouch
 
 
@@ -73,7 +74,7 @@ def _waving_arm():
 
 
 def _carrying_arm():
-    outline = shape("-62,308! -92,312 -120,362 -158,420 -168,456 -166,510 -158,556! -130,554! -124,500 -124,450 -96,410 -62,366!")
+    outline = shape("-64,312! -92,316 -120,362 -158,420 -168,456 -166,510 -158,556! -130,554! -124,500 -124,450 -96,410 -66,364!")
     gauntlet = cel(shape("-180,490! -146,496 -110,486! -110,570! -180,570!"), PANEL, depth=8, weight=1.6)
     return cel(outline, WHITE_CLOTH, gauntlet, brush(WHITE_CLOTH.line, 2.4, "-122,448 -136,444 -148,448"), depth=13)
 
@@ -87,22 +88,23 @@ def _helmet():
 
 
 def figure():
-    nova = Figure("nova", head=(3, 176, 5, 1.02))
+    nova = Figure("nova", head=(4, 170, 5, 1.02), backdrop=BLUE)
     nova.swing("ponytail", "head", 80, 60, 3.5).swing("ponytail_tip", "ponytail", 122, 250, 7, lag=0.48)
     nova.swing("locks", "head", 3, 160, 2.5).swing("arm", "chest", 76, 326, 3, lag=0.1)
     wave = [(0.6, 0), (1.1, 11), (1.5, -7), (1.9, 11), (2.3, -7), (2.7, 10), (3.4, -2), (5.6, 3)]
     nova.bone("forearm", "arm", 150, 400).keys("forearm", "turn", *wave)
     nova.bone("hand", "forearm", 200, 286).keys("hand", "turn", *((round(time + 0.1, 1), turn) for time, turn in wave))
-    footwear = boot(WHITE_CLOTH, PANEL)
+    footwear = boot(PANEL, TRIM)
 
     nova.on_head("ponytail", _ponytail(), Bend("ponytail", (60, 70), (120, 130)), Bend("ponytail_tip", (0, 210), (0, 400)))
+    nova.on_head("nape", cel(shape("-80,0 -64,64 -30,92 30,92 64,64 80,0"), HAIR, filled(ellipse(0, 60, 56, 60), HAIR.line)))
     nova.part("hand", "forearm", at((202, 280, 20), flipped(open_hand(SKIN)), cuff(TRIM, 35)),
               Bend("hand", (200, 286), (210, 258)))
     nova.part("arm", "chest", _waving_arm(), Bend("arm", (80, 330), (106, 352)), Bend("forearm", (128, 396), (166, 384)))
     nova.body(neck(SKIN), _suit(), at((-36, 988), flipped(footwear)), at((78, 988, -6), footwear), _gear(),
-              _pauldron("52,292! 84,294 108,318 112,338! 92,350 72,346! 68,316", "76,340 94,340 112,328"))
+              _pauldron("52,291! 84,293 108,316 116,338! 92,352 66,356! 64,320", "66,346 92,342 114,328"))
     carried = at((-128, 590, 8), _helmet()) + _carrying_arm() + at((-143, 566, 172, 0.95), flipped(resting_hand(SKIN)), cuff(TRIM, 37))
-    nova.part("helmet", "chest", carried + _pauldron("-52,296! -86,300 -108,326 -112,346! -90,356 -70,352! -66,320", "-74,346 -92,346 -112,336"),
+    nova.part("helmet", "chest", carried + _pauldron("-52,295! -86,299 -108,326 -114,348! -90,360 -62,366! -62,326", "-62,356 -90,350 -112,338"),
               Bend("hips", (-130, 380), (-130, 480)))
     nova.on_head("head", FACE.head(FRINGE))
     nova.eyes(FACE, blinks=(0.3, 3.7, 6.4))

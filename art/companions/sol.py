@@ -1,6 +1,7 @@
-"""Sol, the mechanic: a cloud of curls, goggles, orange overalls and a spanner on her shoulder."""
+"""Sol, the mechanic: a cloud of curls, goggles, orange overalls and a spanner."""
 import math
 
+from sprites.palette import CYAN
 from sprites.shapes import circle, ellipse, filled, polar, stroked
 
 from .body import DARK_CLOTH, GOLD, LEATHER, STEEL, WHITE_CLOTH, at, cuff, fist, neck, resting_hand, shoe
@@ -9,7 +10,7 @@ from .figure import Bend, Figure
 from .pen import INK, Tone, brush, cel, flipped, line, patch, shape, tube
 
 SKIN = Tone("#E6AC7C", "#B9764A", "#8F5036", "#5A2A20")
-HAIR = Tone("#C2688A", "#6E2C52", "#48193F", "#2B0E2C")
+HAIR = Tone("#D97A94", "#7E3152", "#531B42", "#2B0E2C")
 DENIM = Tone("#FFCB70", "#FF8F26", "#E05A1A", "#99330F")
 MINT = Tone("#C6FFE8", "#3DE8AE", "#0FAE94", "#096563")
 FACE = Face(SKIN, Tone("#FFE98A", "#E0901C", "#6B2E0C", "#3A1608"), brow=HAIR.line, lips="#A82E48",
@@ -76,9 +77,10 @@ def _tool_belt():
 
 def _spanner():
     """Gripped at the origin, with its jaws upwards."""
-    outline = shape("-11,40 0,52 11,40 11,-104! 32,-122 37,-152 20,-182! 15,-146! 0,-138! -15,-146! -20,-182! -37,-152 "
-                    "-32,-122 -11,-104!")
-    return cel(outline, STEEL, line(STEEL.shade, 6, "-1,-40 -1,-96"), filled(circle(0, 38, 4.5), INK), depth=6)
+    outline = shape("-10,-50! 10,-50! 10,-112! 29,-126 35,-152 20,-180! 14,-148! 0,-140! -14,-148! -20,-180! -35,-152 "
+                    "-29,-126 -10,-112!")
+    return (cel(outline, STEEL, line(STEEL.shade, 5, "-1,-66 -1,-108"), depth=6)
+            + cel(tube("0,10 0,-52", 23), MINT, depth=7))
 
 
 def _raised_arm():
@@ -92,28 +94,28 @@ def _akimbo_arm():
 
 
 def _sleeve():
-    return cel(shape("64,302! 92,307 114,328 130,356! 110,376 86,388! 64,362!"), WHITE_CLOTH,
+    return cel(shape("64,301! 90,311 112,332 128,358! 110,376 88,388! 64,362!"), WHITE_CLOTH,
                line(MINT.base, 11, "130,350 108,370 82,382"), depth=9)
 
 
 def figure():
-    sol = Figure("sol", head=(0, 182, 3, 1.02))
+    sol = Figure("sol", head=(0, 178, 3, 1.02), backdrop=CYAN)
     sol.swing("curls", "head", 0, 220, 2).sway("curls", "scaleY", 0.015, cycles=3, lag=0.2, about=1)
     sol.bone("earrings", "head", 0, 210).sway("earrings", "x", 3.5, cycles=4, lag=0.3)
     sol.swing("arm", "chest", 78, 330, 2.5, lag=0.1).swing("forearm", "arm", 142, 428, 5, cycles=3, lag=0.1)
     sol.swing("hand", "forearm", 182, 328, 8, cycles=3, lag=0.22)
     work_boot = shoe(LEATHER, LEATHER, DARK_CLOTH, laces=GOLD.base)
     shin = cel(tube("0,-40 0,-10", 42, 40), DARK_CLOTH, depth=8)
-    grip = at((-2, -34, -4), _spanner()) + at((0, 0), flipped(fist(SKIN))) + cuff(MINT, 37)
+    grip = flipped(fist(SKIN, _spanner())) + cuff(MINT, 37)
 
     sol.on_head("curls", _curls(), Bend("curls", (0, 240), (0, 60)))
     sol.part("akimbo", "chest", _akimbo_arm() + flipped(_sleeve()), Bend("hips", (-130, 380), (-130, 470)))
     sol.part("arm", "chest", _raised_arm() + _sleeve(), Bend("arm", (80, 335), (104, 360)),
              Bend("forearm", (122, 420), (158, 410)))
-    sol.part("spanner", "forearm", at((185, 322, 20), grip), Bend("hand", (182, 328), (190, 306)))
+    sol.part("spanner", "forearm", at((185, 322, 16), grip), Bend("hand", (182, 328), (190, 306)))
     sol.body(neck(SKIN), _shirt(), at((92, 982, 0, 1.06), shin, work_boot),
              at((-88, 982, 0, 1.06), flipped(shin + work_boot)), _overalls(), _tool_belt())
-    sol.part("hip_hand", "hips", at((-92, 494, 132, 0.94), resting_hand(SKIN), cuff(MINT, 35)))
+    sol.part("hip_hand", "hips", at((-92, 494, 132, 0.94), flipped(resting_hand(SKIN)), cuff(MINT, 35)))
     sol.on_head("head", FACE.head(FRINGE) + _goggles())
     sol.eyes(FACE, blinks=(2.2, 5.1, 7.4))
     return sol.part("earrings", "head", at(sol.head, _earrings()), Bend("earrings", (0, 210), (0, 250)))
