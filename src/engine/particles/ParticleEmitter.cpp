@@ -17,8 +17,10 @@ namespace {
 constexpr float kFullTurn = 2 * std::numbers::pi_v<float>;
 constexpr float kSwirlTurnsPerLife = 0.8f;
 constexpr float kShortestLife = 1e-3f;
-// Smoke that grows this large has no detail that half the resolution would lose.
+// Smoke that grows this large has no detail that a lower resolution would lose.
 constexpr float kHazeSize = 200;
+// Its puffs differ in shade, or a thick cloud would be one flat colour.
+constexpr Spread kHazeShade{0.68f, 1.08f};
 
 struct EffectRandom {
   Random random{1};
@@ -181,10 +183,11 @@ ParticleEmitter::Particle ParticleEmitter::NewParticle() const {
   const Mat4 space = ToParticleSpace();
   const Vec3 offset{random.Float(-1, 1), random.Float(-1, 1), random.Float(-1, 1)};
   const Vec3 way = InCone(random, settings.coneDegrees);
+  const float shade = StratumOf(settings) == Stratum::Haze ? Roll(random, kHazeShade) : 1;
   return {.sprite = settings.sprites.empty() ? nullptr : random.Pick(settings.sprites),
           .position = space * Vec4(settings.birthCentre + settings.birthExtents * offset, 1),
           .velocity = space * Vec4(way * Roll(random, settings.speed), 0),
-          .color = settings.startColor,
+          .color = settings.startColor * Color(Vec3(shade), 1),
           .size = Roll(random, settings.size) * ScaleOf(space),
           .angle = settings.facing == ParticleSettings::Facing::Free ? random.Float(0, kFullTurn) : 0,
           .spin = glm::radians(Roll(random, settings.spin)),

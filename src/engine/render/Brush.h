@@ -12,7 +12,7 @@ struct Sprite;
 enum class Stratum : uint8_t {
   Interface,  // Above whatever was added before.
   Model,      // Among the meshes, and hidden by those in front of it.
-  Haze,       // The same at half the resolution, for what is large and soft.
+  Haze,       // The same at a lower resolution, for what is large and soft.
 };
 
 // How something flat is drawn.

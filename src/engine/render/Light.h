@@ -5,7 +5,7 @@
 
 namespace Halcyra {
 
-// Lights the meshes, together with the studio reflection that is always there.
+// Lights the meshes, together with the studio reflection that is always there. Two of each kind count.
 class Light final : public Visual {
  public:
   enum class Kind {

@@ -28,10 +28,15 @@ void main() { result = texture(picture, uv) * opacity; })";
 // tails, as glare is.
 constexpr const char* kBlurShader = R"(
 uniform vec2 stride;
+uniform float gain;
 
 vec4 Pair(float steps) { return texture(picture, uv + stride * steps) + texture(picture, uv - stride * steps); }
 
-void main() { result = texture(picture, uv) * 0.19 + Pair(1.43) * 0.235 + Pair(3.4) * 0.12 + Pair(5.35) * 0.05; })";
+void main() {
+  vec4 sum = (texture(picture, uv) * 0.18 + Pair(1.43) * 0.25 + Pair(3.4) * 0.12 + Pair(5.35) * 0.04) * gain;
+  // Dimmed as a whole where it is too bright, so that it keeps its hue.
+  result = sum / max(max(sum.r, sum.g), max(sum.b, 1.0));
+})";
 
 }  // namespace
 
@@ -46,9 +51,10 @@ void Compositor::Blend(const Target& source, const Rect& area, float opacity) co
   Draw(blendArea, source, area);
 }
 
-void Compositor::Blur(const Target& source, const Rect& area, Vec2 step) const {
+void Compositor::Blur(const Target& source, const Rect& area, Vec2 step, float gain) const {
   glDisable(GL_BLEND);
   blur.Use();
+  glUniform1f(blurGain, gain);
   glUniform2f(blurStep, step.x, step.y);
   Draw(blurArea, source, area);
 }

@@ -79,7 +79,7 @@ bool FlatPass::Gather(const DrawList::Contents& contents) {
 bool FlatPass::Gather(const DrawList::Contents& contents, const DrawList::Triangles& triangles, Group group) {
   const Vec3 toClip = WorldToClip(contents);
   const float pixelsPerUnit =
-      contents.viewport.Size().x / contents.view.Size().x / (group == Group::Haze ? 2.0f : 1.0f);
+      contents.viewport.Size().x / contents.view.Size().x / (group == Group::Haze ? kHazeCoarseness : 1);
   const Vertex* source = triangles.vertices.data();
   auto nextTexture = contents.textures.begin();
 

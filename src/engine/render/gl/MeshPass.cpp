@@ -5,7 +5,6 @@
 #include <glm/exponential.hpp>
 #include <glm/gtc/type_ptr.hpp>
 
-#include "engine/render/gl/Lighting.h"
 #include "engine/render/gl/MeshShaders.h"
 #include "engine/render/gl/View.h"
 
@@ -15,13 +14,19 @@ namespace {
 using Stage = MeshPass::Stage;
 
 constexpr size_t kGeometriesKept = 24;
+constexpr size_t kLampsOfAKind = 2;
+// A directional light of intensity 1 shares the stage with the studio.
+constexpr float kSunShare = 0.3f;
 // Emission runs from a dim lamp's 1 to a blade's 90. Past this it no longer brightens its own colour, which would
 // bleach the hue, but turns white where it faces the viewer.
 constexpr float kBrightestTint = 1.3f;
 constexpr float kHeatPerEmission = 0.06f;
 constexpr float kMostHeat = 3;
 // The emission above 1 at which the glow has half its full strength.
-constexpr float kHalfGlow = 4;
+constexpr float kHalfGlow = 1;
+// Added light is summed in sRGB, and piles up: a deeper tint than sRGB's keeps the sum on the lamp's hue.
+constexpr float kRadiantEncoding = 0.72f;
+constexpr float kDazzlingEmission = 20;
 
 float PeakOf(Vec3 color) { return std::max({color.r, color.g, color.b}); }
 
@@ -32,19 +37,27 @@ Stage StageOf(const Surface& surface) {
   return surface.kind == Surface::Kind::Glass ? Stage::Glass : Stage::Halo;
 }
 
+// Only its front is drawn, yet light crosses the whole of a coloured liquid, and takes on more of its colour.
+float OpacityOf(const Surface& surface) {
+  if (surface.kind != Surface::Kind::Glass) return 1;
+  const Vec3& color = surface.color;
+  const float saturation = Clamp01(PeakOf(color) - std::min({color.r, color.g, color.b}));
+  const float clearness = 1 - surface.opacity;
+  return 1 - clearness * glm::mix(1.0f, clearness * clearness * clearness, saturation * saturation);
+}
+
 glm::mat3x4 LitPart(const Surface& surface) {
   const float peak = PeakOf(surface.emission);
-  return {Vec4(surface.color, surface.kind == Surface::Kind::Glass ? surface.opacity : 1),
+  return {Vec4(surface.color, OpacityOf(surface)),
           Vec4(surface.emission / std::max(peak / kBrightestTint, 1.0f),
                std::clamp((peak - 1) * kHeatPerEmission, 0.0f, kMostHeat)),
           Vec4(surface.metallic, surface.roughness, 0, 0)};
 }
 
-// Added light is summed in the picture's own encoding, which is near the square root of linear light.
 Vec4 RadiantPart(const Surface& surface, Stage stage) {
   const float peak = PeakOf(surface.emission);
   if (!(peak > 0)) return Vec4(0);
-  const Vec3 tint = glm::sqrt(glm::max(surface.emission, 0.0f) / peak);
+  const Vec3 tint = glm::pow(glm::max(surface.emission, 0.0f) / peak, Vec3(kRadiantEncoding));
   if (stage == Stage::Halo) return {tint * std::sqrt(peak / (peak + 1)), 1};
   return Glows(surface) ? Vec4(tint * (peak - 1) / (peak - 1 + kHalfGlow), 0) : Vec4(0);
 }
@@ -84,6 +97,7 @@ void MeshPass::Prepare(const DrawList::Contents& contents) {
   toClip = WorldToClip(contents);
   bounds.fill(Rect::Nowhere());
   batches.clear();
+  dazzles = false;
   for (const DrawList::MeshInstance& instance : contents.meshes) {
     Add(*instance.mesh, {&contents.surfaces[instance.firstSurface], instance.mesh->parts.size()}, instance.toWorld);
   }
@@ -121,6 +135,7 @@ void MeshPass::Add(const Mesh& mesh, std::span<const Surface> surfaces, const Ma
     };
     include(StageOf(surfaces[i]));
     if (Glows(surfaces[i])) include(Stage::Glow);
+    dazzles = dazzles || PeakOf(surfaces[i].emission) >= kDazzlingEmission;
   }
 }
 
@@ -139,12 +154,27 @@ MeshPass::Batch& MeshPass::BatchFor(const Mesh& mesh, std::span<const Surface> s
 }
 
 void MeshPass::SetLighting(std::span<const DrawList::Lamp> lamps) const {
-  const Lighting lighting(lamps);
+  std::array<Vec3, kLampsOfAKind> sunWays{};
+  std::array<Vec3, kLampsOfAKind> sunLights{};
+  std::array<Vec4, kLampsOfAKind> pointPlaces{};
+  std::array<Vec3, kLampsOfAKind> pointLights{};
+  size_t suns = 0;
+  size_t points = 0;
+  for (const DrawList::Lamp& lamp : lamps) {
+    if (lamp.range == 0 && suns < kLampsOfAKind) {
+      sunWays[suns] = lamp.place;
+      sunLights[suns++] = lamp.light * kSunShare;
+    } else if (lamp.range > 0 && points < kLampsOfAKind) {
+      pointPlaces[points] = Vec4(lamp.place, 1 / (lamp.range * lamp.range));
+      pointLights[points++] = lamp.light;
+    }
+  }
+
   lit.program.Use();
-  glUniform4fv(discWay, Lighting::kDiscs, glm::value_ptr(lighting.discWay[0]));
-  glUniform3fv(discLight, Lighting::kDiscs, glm::value_ptr(lighting.discLight[0]));
-  glUniform4fv(pointPlace, Lighting::kPoints, glm::value_ptr(lighting.pointPlace[0]));
-  glUniform3fv(pointLight, Lighting::kPoints, glm::value_ptr(lighting.pointLight[0]));
+  glUniform3fv(sunWay, kLampsOfAKind, glm::value_ptr(sunWays[0]));
+  glUniform3fv(sunLight, kLampsOfAKind, glm::value_ptr(sunLights[0]));
+  glUniform4fv(pointPlace, kLampsOfAKind, glm::value_ptr(pointPlaces[0]));
+  glUniform3fv(pointLight, kLampsOfAKind, glm::value_ptr(pointLights[0]));
 }
 
 void MeshPass::Draw(const Batch& batch, Stage stage, const Shader& shader) const {

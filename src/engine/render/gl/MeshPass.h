@@ -23,6 +23,8 @@ class MeshPass {
   void Prepare(const DrawList::Contents& contents);
   // What the stage covers, in world space.
   const Rect& Bounds(Stage stage) const { return bounds[static_cast<size_t>(stage)]; }
+  // Whether anything is as bright as a blade.
+  bool Dazzles() const { return dazzles; }
   void Draw(Stage stage) const;
 
  private:
@@ -68,14 +70,15 @@ class MeshPass {
 
   Shader lit;
   Shader radiant;
-  GLint discWay = lit.program.Uniform("discWay");
-  GLint discLight = lit.program.Uniform("discLight");
+  GLint sunWay = lit.program.Uniform("sunWay");
+  GLint sunLight = lit.program.Uniform("sunLight");
   GLint pointPlace = lit.program.Uniform("pointPlace");
   GLint pointLight = lit.program.Uniform("pointLight");
 
   std::unordered_map<AssetId, Geometry> geometries;
   std::vector<Batch> batches;  // Far to near.
   std::array<Rect, kStages> bounds;
+  bool dazzles = false;
   Vec3 toClip{1};
   uint64_t frame = 0;
 };

@@ -1,4 +1,4 @@
-// The sizes of the arrays are those in MeshPass.cpp and Lighting.h.
+// The sizes of the arrays are those in MeshPass.cpp.
 #pragma once
 
 namespace Halcyra::Gl::MeshShaders {
@@ -23,20 +23,35 @@ void Place() {
 }
 )";
 
-// The studio's soft boxes and the directional lights are all discs of light, far away.
+// The studio's soft boxes and the directional lights are all discs of light, far away. Each has a way, a size (1 - cos
+// of its angular radius) and the light that it casts on a surface that faces it. A stage says what it sees of one.
+// The boxes stand about where they do for the icons' photographs (art/models/kit/studio.py). As constants they are much
+// faster than a table on the software renderer.
 inline constexpr const char* kStudio = R"(
-const int kDiscs = 8;
-uniform vec4 discWay[kDiscs];  // w is the disc's size, as 1 - cos of its angular radius.
-uniform vec3 discLight[kDiscs];
+uniform vec3 sunWay[2];
+uniform vec3 sunLight[2];
 
-vec3 Walls(float height) { return mix(vec3(0.075, 0.07, 0.115), vec3(0.44, 0.47, 0.56), height * 0.5 + 0.5); }
+float Seen(float cosine, float size, float blur);
+
+vec3 Studio(vec3 ray, float blur) {
+  return mix(vec3(0.03, 0.028, 0.055), vec3(0.30, 0.33, 0.41), ray.y * 0.5 + 0.5)
+      + vec3(0.78, 0.73, 0.66) * Seen(dot(ray, normalize(vec3(-0.45, 0.75, -0.55))), 0.11, blur)
+      + vec3(0.15, 0.18, 0.24) * Seen(dot(ray, normalize(vec3(0.85, 0.1, -0.5))), 0.05, blur)
+      + vec3(0.08, 0.075, 0.07) * Seen(dot(ray, normalize(vec3(-0.75, -0.15, -0.65))), 0.06, blur)
+      + vec3(0.50, 0.62, 0.86) * Seen(dot(ray, normalize(vec3(0.5, 0.45, 0.75))), 0.09, blur)
+      + vec3(0.30, 0.21, 0.17) * Seen(dot(ray, normalize(vec3(-0.8, -0.2, 0.55))), 0.07, blur)
+      + sunLight[0] * Seen(dot(ray, sunWay[0]), 0.015, blur)
+      + sunLight[1] * Seen(dot(ray, sunWay[1]), 0.015, blur);
+}
 )";
 
 // Diffuse light changes slowly, so it is worked out at the vertices, and only reflections at the pixels.
 inline constexpr const char* kLitVertex = R"(
 const int kPoints = 2;
 // An eye this near, though the picture is orthographic, lets reflections sweep across flat faces.
-const float kEyeDistance = 12.0;
+const float kEyeDistance = 9.0;
+// For the same reason the light is stronger towards the top left.
+const vec2 kFalloff = vec2(-0.06, 0.045);
 uniform vec4 pointPlace[kPoints];  // w is 1 over the range squared.
 uniform vec3 pointLight[kPoints];
 uniform mat3x4 parts[16];  // Colour and opacity; emission and heat; metallic and roughness.
@@ -46,6 +61,8 @@ out vec4 mirrorAndOpenness;
 out vec4 emissionAndHeat;
 out vec2 gaze;
 
+float Seen(float cosine, float size, float blur) { return max(cosine, 0.0); }
+
 void main() {
   Place();
   mat3x4 part = parts[int(normalAndPart.w)];
@@ -53,8 +70,7 @@ void main() {
   float metallic = part[2].x;
   float openness = max(shade.r, max(shade.g, shade.b));
 
-  vec3 light = Walls(normal.y * 0.67);
-  for (int i = 0; i < kDiscs; ++i) light += discLight[i] * max(dot(normal, discWay[i].xyz), 0.0);
+  vec3 light = Studio(normal, 0.0) * clamp(1.1 + dot(position.xy, kFalloff), 0.7, 1.4);
   vec3 near = vec3(0.0);
   for (int i = 0; i < kPoints; ++i) {
     vec3 way = pointPlace[i].xyz - position;
@@ -78,18 +94,20 @@ in vec4 emissionAndHeat;
 in vec2 gaze;
 out mediump vec4 result;
 
-// Roughness spreads each disc's light over a wider, dimmer patch.
-vec3 Reflection(vec3 ray, float roughness) {
-  float blur = roughness * roughness;
-  blur *= blur * 1.5;
-  vec3 light = vec3(0.0);
-  for (int i = 0; i < kDiscs; ++i) {
-    float size = discWay[i].w + blur;
-    float miss = 1.0 - dot(ray, discWay[i].xyz);
-    float spread = size * size + miss * miss;
-    light += discLight[i] * (size * size * size / (spread * spread));
-  }
-  return Walls(ray.y) + light * 0.64;
+// Roughness spreads a disc's light over a wider, dimmer patch.
+float Seen(float cosine, float size, float blur) {
+  size += blur;
+  float spread = size * size + (1.0 - cosine) * (1.0 - cosine);
+  return 0.64 * size * size * size / (spread * spread);
+}
+
+// An item at rest shows its flat side, which mirrors what is behind the viewer: slanting strips of light.
+vec3 Strips(vec3 ray, float blur) {
+  float wave = abs(fract((ray.y - 1.1 * ray.x) * 1.9 + 0.3) * 2.0 - 1.0);
+  float strip = smoothstep(0.3, 0.95, wave);
+  float behind = max(-ray.z, 0.0);
+  behind *= behind;
+  return vec3(1.0, 0.99, 1.03) * behind * behind * mix(0.36, 0.14 + 0.8 * strip, 0.05 / (0.05 + blur));
 }
 
 // Rolls the highlights off towards white, and encodes nearly as sRGB does.
@@ -104,6 +122,9 @@ vec3 Develop(vec3 light) {
 void main() {
   vec3 normal = normalize(normalAndRoughness.xyz);
   float roughness = normalAndRoughness.w;
+  // A bevel that turns within one pixel would sparkle, unless it is taken to be rougher.
+  vec2 bend = fwidth(normal.xy);
+  float blur = 1.2 * roughness * roughness * roughness * roughness + 0.3 * dot(bend, bend);
   float facing = min(abs(normal.z), 1.0);
   float rim = (1.0 - facing) * (1.0 - facing);
 
@@ -113,7 +134,8 @@ void main() {
   // Glass is thicker, and so less clear, where it turns away.
   float opacity = mix(diffuseAndOpacity.a, 1.0, rim * 0.6);
 
-  vec3 light = max(diffuseAndOpacity.rgb, 0.0) * opacity * sqrt(opacity) + max(mirror, 0.0) * Reflection(ray, roughness);
+  vec3 light = max(diffuseAndOpacity.rgb, 0.0) * opacity * opacity;
+  light += max(mirror, 0.0) * (Studio(ray, blur) + Strips(ray, blur));
   light += emissionAndHeat.rgb + emissionAndHeat.a * facing * facing * facing * facing;
   result = vec4(Develop(light), opacity);
 })";

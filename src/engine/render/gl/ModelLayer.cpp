@@ -7,12 +7,16 @@ namespace {
 
 using Stage = MeshPass::Stage;
 
-// The glow has the same reach on every screen, so its resolution is fixed.
+// The glow around a lamp and the wider glare around a blade reach equally far on every screen, so their resolutions are
+// fixed. Each gain applies twice.
 constexpr int kGlowWidth = 108;
+constexpr int kGlareWidth = 32;
+constexpr float kGlowGain = 1.2f;
+constexpr float kGlareGain = 1.25f;
 // In clip space: filtering and samples reach a little beyond an area's edge.
 constexpr float kFringe = 0.01f;
 
-Extent GlowSize(Extent screen) { return {kGlowWidth, glm::max(kGlowWidth * screen.y / screen.x, 1)}; }
+Extent WithWidth(Extent screen, int width) { return {width, glm::max(width * screen.y / screen.x, 1)}; }
 
 Rect Widened(const Rect& area, Vec2 margin) {
   return area.IsEmpty() ? area : Rect{area.min - margin, area.max + margin}.Intersection(kWholeView);
@@ -23,10 +27,10 @@ Rect Widened(const Rect& area, Vec2 margin) {
 ModelLayer::Targets::Targets(Extent size)
     : samples(size, Target::Kind::Multisampled),
       layer(size, Target::Kind::WithDepth, GL_NEAREST),
-      haze((size + 1) / 2, Target::Kind::WithDepth),
-      glowSource(GlowSize(size) * 2, Target::Kind::WithDepth),
-      glowAcross(GlowSize(size), Target::Kind::Flat),
-      glow(GlowSize(size), Target::Kind::Flat) {}
+      haze(size / kHazeCoarseness + 1, Target::Kind::WithDepth),
+      glowSource(WithWidth(size, 2 * kGlowWidth), Target::Kind::WithDepth),
+      glow(WithWidth(size, kGlowWidth)),
+      glare(WithWidth(size, kGlareWidth)) {}
 
 void ModelLayer::Render(const DrawList::Contents& contents, const FlatPass& sprites) {
   if (!targets || targets->layer.Size() != ViewportSize(contents)) targets.emplace(ViewportSize(contents));
@@ -52,7 +56,7 @@ void ModelLayer::Render(const DrawList::Contents& contents, const FlatPass& spri
 
 void ModelLayer::Composite(float opacity) const {
   if (!layerArea.IsEmpty()) compositor.Blend(targets->layer, layerArea, opacity);
-  if (!glowArea.IsEmpty()) compositor.Blend(targets->glow, glowArea, opacity);
+  if (!glowArea.IsEmpty()) compositor.Blend(targets->glow.result, glowArea, opacity);
   if (!hazeArea.IsEmpty()) compositor.Blend(targets->haze, hazeArea, opacity);
 }
 
@@ -67,16 +71,26 @@ void ModelLayer::RenderMeshes(const Rect& area) {
 }
 
 void ModelLayer::RenderGlow(const Rect& sourceArea) {
-  const Vec2 texel = 1.0f / Vec2(targets->glow.Size());
-  glowArea = Widened(sourceArea, texel * (2 * Compositor::kBlurReach));
+  glowArea = sourceArea;
   if (glowArea.IsEmpty()) return;
-
   BeginBehindMeshes(targets->glowSource, sourceArea);
   meshes.Draw(Stage::Glow);
-  targets->glowAcross.Begin();
-  compositor.Blur(targets->glowSource, glowArea, {texel.x, 0});
-  targets->glow.Begin();
-  compositor.Blur(targets->glowAcross, glowArea, {0, texel.y});
+  glowArea = Blur(targets->glowSource, sourceArea, kGlowGain, targets->glow);
+
+  if (!meshes.Dazzles()) return;
+  glowArea = Blur(targets->glow.result, glowArea, kGlareGain, targets->glare);
+  targets->glow.result.Bind();
+  compositor.Blend(targets->glare.result, glowArea, 1);
+}
+
+Rect ModelLayer::Blur(const Target& source, const Rect& area, float gain, Smear& into) const {
+  const Vec2 texel = 1.0f / Vec2(into.result.Size());
+  const Rect reached = Widened(area, texel * (2 * Compositor::kBlurReach));
+  into.across.Begin();
+  compositor.Blur(source, reached, {texel.x, 0}, gain);
+  into.result.Begin();
+  compositor.Blur(into.across, reached, {0, texel.y}, gain);
+  return reached;
 }
 
 void ModelLayer::BeginBehindMeshes(Target& target, const Rect& area) {

@@ -19,19 +19,29 @@ class ModelLayer {
   void Composite(float opacity) const;
 
  private:
+  // A blurred picture, and the step on the way to it.
+  struct Smear {
+    Target across;
+    Target result;
+
+    explicit Smear(Extent size) : across(size, Target::Kind::Flat), result(size, Target::Kind::Flat) {}
+  };
+
   struct Targets {
     Target samples;
     Target layer;
     Target haze;
     Target glowSource;
-    Target glowAcross;
-    Target glow;
+    Smear glow;
+    Smear glare;
 
     explicit Targets(Extent size);
   };
 
   void RenderMeshes(const Rect& area);
   void RenderGlow(const Rect& sourceArea);
+  // Returns the area that the result covers.
+  Rect Blur(const Target& source, const Rect& area, float gain, Smear& into) const;
   void BeginBehindMeshes(Target& target, const Rect& area);
 
   MeshPass meshes;

@@ -6,6 +6,8 @@
 namespace Halcyra::Gl {
 
 inline constexpr Rect kWholeView{Vec2(-1), Vec2(1)};
+// Pixels of the screen to one of the haze, each way.
+inline constexpr int kHazeCoarseness = 3;
 
 // The factors that take a point of the world to clip space.
 inline Vec3 WorldToClip(const DrawList::Contents& contents) {
