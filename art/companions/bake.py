@@ -11,19 +11,20 @@ from sprites.palette import WHITE
 from sprites.shapes import circle, element, filled, group, stroked, sunburst
 
 from . import ivy, kira, nova, sol
-from .figure import IDLE_SECONDS, point
+from .figure import IDLE_SECONDS, PIXELS_PER_UNIT, point
 from .pen import INK, glow, within
 
 ASSETS = Path(__file__).resolve().parents[2] / "assets"
 COMPANIONS = {"nova": nova, "kira": kira, "sol": sol, "ivy": ivy}
 LEFT, TOP, WIDTH, HEIGHT = -340, -40, 680, 1160
+SHEET_PIXELS = round(WIDTH * PIXELS_PER_UNIT), round(HEIGHT * PIXELS_PER_UNIT)
 MARGIN = 3  # Clear pixels round a picture, so that filtering never meets its edge.
 ICON_SIDE = 256
 PORTRAIT_HEIGHT, PORTRAIT_RADIUS = 182, 160
 QUANTISE = ["pngquant", "--speed=1", "--floyd=0.3", "--strip", "--force", "--output"]
 
 
-def render(drawing, view=(LEFT, TOP, WIDTH, HEIGHT), size=(WIDTH, HEIGHT)):
+def render(drawing, view, size):
     """Drawn at twice the size and reduced, which hides the seams that clipped edges leave."""
     svg = element("svg", group(drawing, stroke_linejoin="round"), xmlns="http://www.w3.org/2000/svg",
                   viewBox=" ".join(map(str, view)), width=2 * size[0], height=2 * size[1])
@@ -39,14 +40,14 @@ def save(picture, asset):
 
 
 def bake_part(part, folder):
-    pictures = [render(drawing) for drawing in part.drawings]
+    pictures = [render(drawing, (LEFT, TOP, WIDTH, HEIGHT), SHEET_PIXELS) for drawing in part.drawings]
     lefts, tops, rights, bottoms = zip(*(picture.getchannel("A").getbbox() for picture in pictures))
     box = min(lefts) - MARGIN, min(tops) - MARGIN, max(rights) + MARGIN, max(bottoms) + MARGIN
     suffixes = [f"_{i}" for i in range(len(pictures))] if len(pictures) > 1 else [""]
     files = [save(picture.crop(box), f"{folder}/{part.name}{suffix}.png") for picture, suffix in zip(pictures, suffixes)]
     bends = [{"bone": bend.bone, "from": point(*bend.start), "to": point(*bend.end)} for bend in part.bends]
-    return {"name": part.name, "pictures": files, "at": point(LEFT + box[0], TOP + box[3]), "bone": part.bone,
-            "bends": bends}
+    corner = point(LEFT + box[0] / PIXELS_PER_UNIT, TOP + box[3] / PIXELS_PER_UNIT)
+    return {"name": part.name, "pictures": files, "at": corner, "bone": part.bone, "bends": bends}
 
 
 def bake_icon(figure, folder):

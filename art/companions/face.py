@@ -84,11 +84,11 @@ class Face:
     def _eye(self, lid, mirror):
         corner_y = float(lid.rsplit(",", 1)[1])
         brow = patch(self.brow, "-19,-27! -17,-32! 10,-38 29,-28! 10,-33")
-        shadow = patch(self.eyeshadow, "-19,4! -12,-14 4,-21 20,-17 30,-6! 22,2 2,8", opacity=0.55)
+        shadow = glow(ellipse(7, -7, 30, 19), self.eyeshadow, 0.8)
         wing = placed(patch(INK, "13,-9! 24,-6 35,-11! 29,-1 22,5!"), y=corner_y * 0.6)
         lashes = brush(INK, 6.4, lid) + placed(brush(INK, 4, lid), 1.5, -1.6) + wing
         if lid == SHUT_LID:
-            return brow + shadow + brush(INK, 5.5, lid) + brush(INK, 4, "12,9 24,3 34,-4", "16,7 23,9 29,8")
+            return brow + shadow + brush(INK, 6.5, lid) + brush(INK, 4, "12,9 24,3 34,-4", "16,7 23,9 29,8")
         opening = shape(f"{lid.replace(' ', '! ', 1)}! {LOWER_LID}")
         lid_shadow = placed(line(INK, 9, lid, opacity=0.28), y=2)
         ball = filled(opening, WHITE) + within(opening, self._iris(), lid_shadow, self._glints(mirror))

@@ -1,13 +1,17 @@
 """A companion being put together: her bones, the pictures that they move, and her idle.
 
-She is drawn with y down, x = 0 in her middle and the ground at y = GROUND. The rig that the game reads has y up and
-the origin between her feet.
+She is drawn with y down, x = 0 in her middle and the ground at y = GROUND. The rig that the game reads is in pixels,
+with y up and the origin between her feet.
 """
 from typing import NamedTuple
 
+from sprites.shapes import ellipse
+
 from .body import at
+from .pen import INK, glow
 
 GROUND = 1070
+PIXELS_PER_UNIT = 1.4  # So that she is sharp on the tallest screen.
 IDLE_SECONDS = 8
 BREATHS = 3
 OPEN, HALF, SHUT = range(3)
@@ -29,7 +33,7 @@ class Part(NamedTuple):
 
 
 def point(x, y):
-    return [round(x, 1), round(GROUND - y, 1)]
+    return [round(x * PIXELS_PER_UNIT, 2), round((GROUND - y) * PIXELS_PER_UNIT, 2)]
 
 
 class Figure:
@@ -41,6 +45,7 @@ class Figure:
     def __init__(self, name, head, backdrop):
         self.name, self.head, self.backdrop = name, head, backdrop
         self.bones, self.parts, self.tracks = [{"name": "root", "at": [0, 0]}], [], []
+        self.part("shadow", "root", glow(ellipse(0, GROUND - 10, 210, 38), INK, 0.85))
         self.bone("hips", "root", 0, 560).sway("hips", "x", 5, cycles=1).sway("hips", "y", 1.2, BREATHS, lag=0.05)
         self.bone("chest", "hips", 0, 470).sway("chest", "turn", 1.4, cycles=1, lag=0.04)
         self.sway("chest", "y", 2.6, BREATHS).sway("chest", "scaleX", 0.008, BREATHS, about=1)
@@ -71,7 +76,9 @@ class Figure:
 
     def keys(self, bone, channel, *keys):
         """Each key is a time and a value. Turns are anticlockwise degrees."""
-        self.tracks.append({"bone": bone, "channel": channel, "keys": [list(key) for key in keys]})
+        unit = PIXELS_PER_UNIT if channel in ("x", "y") else 1
+        scaled = [[time, round(value * unit, 3)] for time, value in keys]
+        self.tracks.append({"bone": bone, "channel": channel, "keys": scaled})
         return self
 
     def sway(self, bone, channel, reach, cycles, lag=0, about=0):

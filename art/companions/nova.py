@@ -97,7 +97,6 @@ def figure():
     footwear = boot(PANEL, TRIM)
 
     nova.on_head("ponytail", _ponytail(), Bend("ponytail", (60, 70), (120, 130)), Bend("ponytail_tip", (0, 210), (0, 400)))
-    nova.on_head("nape", cel(shape("-80,0 -64,64 -30,92 30,92 64,64 80,0"), HAIR, filled(ellipse(0, 60, 56, 60), HAIR.line)))
     nova.part("hand", "forearm", at((202, 280, 20), flipped(open_hand(SKIN)), cuff(TRIM, 35)),
               Bend("hand", (200, 286), (210, 258)))
     nova.part("arm", "chest", _waving_arm(), Bend("arm", (80, 330), (106, 352)), Bend("forearm", (128, 396), (166, 384)))

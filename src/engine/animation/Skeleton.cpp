@@ -12,7 +12,7 @@ constexpr float kShortestLoop = 0.1f;
 constexpr float kLongestLoop = 600;
 constexpr float kLargestKeyValue = 1e4f;
 // Fine enough for a bent outline to stay a curve.
-constexpr float kCellSize = 24;
+constexpr float kCellSize = 32;
 constexpr float kMostCellsAcross = 64;
 
 template <typename Named>
