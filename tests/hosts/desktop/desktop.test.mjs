@@ -1,0 +1,151 @@
+// Runs the real program in a real window. It needs an X display of its own, and HALCYRA and HALCYRA_DRIVE set to the
+// two programs. Screenshots are left in desktop-shots/.
+import assert from 'node:assert/strict';
+import {execFileSync, spawn, spawnSync} from 'node:child_process';
+import {once} from 'node:events';
+import {cpSync, mkdirSync, mkdtempSync, readFileSync, rmSync, statSync, writeFileSync} from 'node:fs';
+import {tmpdir} from 'node:os';
+import {dirname, join} from 'node:path';
+import test from 'node:test';
+import {setTimeout as sleep} from 'node:timers/promises';
+
+import {eventually, Hand, SCREEN, shrink} from '../../support/hand.mjs';
+
+const PROGRAM = process.env.HALCYRA;
+const FONTS = join(dirname(PROGRAM), 'assets/fonts');
+const BYTES_PER_SAMPLE = 4;
+
+function newFolder(t) {
+  const folder = mkdtempSync(join(tmpdir(), 'halcyra-'));
+  t.after(() => rmSync(folder, {recursive: true, force: true}));
+  return folder;
+}
+
+function xdotool(...words) {
+  return execFileSync('xdotool', words.map(String), {encoding: 'utf8', timeout: 60_000}).trim();
+}
+
+function asDevice(window) {
+  return {
+    screenshot: () => execFileSync('import', ['-silent', '-window', window, 'png:-'], {maxBuffer: Infinity}),
+    press: ({x, y}) => xdotool('mousemove', '--window', window, x, y, 'mousedown', 1),
+    release: () => xdotool('mouseup', 1),
+  };
+}
+
+// The peak of what the sound driver writes to the file in the next half second.
+async function listen(file) {
+  const start = statSync(file).size;
+  await sleep(500);
+  const bytes = readFileSync(file);
+  let peak = 0;
+  for (let at = start - (start % BYTES_PER_SAMPLE); at + BYTES_PER_SAMPLE <= bytes.length; at += BYTES_PER_SAMPLE) {
+    peak = Math.max(peak, Math.abs(bytes.readFloatLE(at)));
+  }
+  return peak;
+}
+
+test('the mouse and Space play the game in its window, with sound', async (t) => {
+  const folder = newFolder(t);
+  const sound = join(folder, 'sound.raw');
+  const cameraPicture = join(folder, 'green-over-red.png');
+  execFileSync('convert', ['-size', '400x150', 'xc:lime', 'xc:red', '-append', cameraPicture]);
+  const game = spawn(PROGRAM, ['--size', `${SCREEN.width}x${SCREEN.height}`, '--network', 'on', '--camera', cameraPicture], {
+    cwd: '/',
+    env: {...process.env, XDG_DATA_HOME: folder, SDL_AUDIODRIVER: 'disk', SDL_DISKAUDIOFILE: sound},
+    stdio: ['ignore', 'ignore', 'pipe'],
+  });
+  t.after(() => game.kill('SIGKILL'));
+  let complaints = '';
+  game.stderr.on('data', (text) => (complaints += text));
+
+  const window = xdotool('search', '--sync', '--onlyvisible', '--name', '^Halcyra$');
+  const hand = new Hand(asDevice(window), 'desktop-shots');
+  const isLoud = async () => (await listen(sound)) > 0.05;
+  const isSilent = async () => (await listen(sound)) === 0;
+
+  await hand.tap('ConsentForm/btnRefuse');
+  await hand.see('UiMainLobby/btnShopGun');
+  await eventually('the music plays', isLoud);
+  // There is no window manager to minimise it.
+  xdotool('windowunmap', window);
+  await eventually('the background silences it', isSilent);
+  xdotool('windowmap', '--sync', window);
+  await eventually('the music is back', isLoud);
+
+  await hand.tap('UiMainLobby/btnShopGun', 'ShopGun/Item_0/USE');
+  await eventually('the music has faded', isSilent);
+  await hand.hold('UiGameplayGun/mobileInput', () => eventually('a click fires the gun', isLoud));
+
+  await hand.tap('UiGameplayGun/SHAKE');
+  await eventually('the shots have died away', isSilent);
+  xdotool('windowfocus', '--sync', window, 'keydown', 'space');
+  await eventually('Space fires the gun', isLoud);
+  await hand.screenshot('firing');
+  xdotool('keyup', 'space');
+
+  await hand.tap('UiGameplayGun/btnLive');
+  await eventually('the camera picture stands upright behind play', async () => {
+    const [topRed, topGreen, , bottomRed, bottomGreen] = shrink(await hand.screenshot('camera'), undefined, '1x2');
+    return topGreen > topRed + 60 && bottomRed > bottomGreen + 60;
+  });
+
+  game.kill('SIGTERM');
+  assert.deepEqual(await once(game, 'close'), [0, null]);
+  assert.doesNotMatch(complaints, /halcyra:/);
+  assert.equal(JSON.parse(readFileSync(join(folder, 'halcyra/preferences.json'))).TutorialGUN, 1);
+});
+
+// Runs a copy of the program, whose own assets folder comes before the project's.
+function runCopy(t, {options = ['--frames', '120'], env = {}, assets = {}, hasFont = true}) {
+  const folder = newFolder(t);
+  const program = join(folder, 'halcyra');
+  cpSync(PROGRAM, program);
+  if (hasFont) cpSync(FONTS, join(folder, 'assets/fonts'), {recursive: true});
+  for (const [path, content] of Object.entries(assets)) {
+    const file = join(folder, 'assets', path);
+    mkdirSync(dirname(file), {recursive: true});
+    writeFileSync(file, content);
+  }
+  return spawnSync(program, ['--data', join(folder, 'data'), ...options], {
+    env: {...process.env, SDL_AUDIODRIVER: 'dummy', ...env},
+    encoding: 'utf8',
+    timeout: 120_000,
+  });
+}
+
+const REFUSALS = {
+  'an unknown option': [2, /--colour/, {options: ['--colour']}],
+  'a size that is none': [2, /--size.*540by960/, {options: ['--size', '540by960']}],
+  'a size of nothing': [2, /--size/, {options: ['--size', '0x0']}],
+  'an unknown network mode': [2, /--network.*maybe/, {options: ['--network', 'maybe']}],
+  'no frames': [2, /--frames/, {options: ['--frames', '0']}],
+  'a missing camera picture': [1, /nowhere\.png/, {options: ['--camera', 'nowhere.png']}],
+  'no display': [1, /display/, {env: {DISPLAY: undefined, WAYLAND_DISPLAY: undefined}}],
+  'a missing font': [1, /fonts\/display\.otf/, {hasFont: false}],
+  'a malformed picture': [1, /sprites\/logo\.png/, {assets: {'sprites/logo.png': 'no picture'}}],
+  'a malformed catalogue': [1, /data\/guns\.json/, {assets: {'data/guns.json': '{'}}],
+  'a malformed sound': [1, /sounds\/click\.ogg/, {assets: {'sounds/click.ogg': 'no sound'}}],
+};
+for (const [cause, [status, naming, conditions]] of Object.entries(REFUSALS)) {
+  test(`${cause} is named in one line`, (t) => {
+    const run = runCopy(t, conditions);
+    assert.match(run.stderr, /^halcyra: .*\n$/);
+    assert.match(run.stderr, naming);
+    assert.equal(run.status, status);
+  });
+}
+
+test('without a sound device it plays on, and quits after the frames asked for', (t) => {
+  const run = runCopy(t, {env: {SDL_AUDIODRIVER: 'disk', SDL_DISKAUDIOFILE: '/nowhere/sound.raw'}});
+  assert.doesNotMatch(run.stderr, /halcyra:/);
+  assert.equal(run.status, 0);
+});
+
+test('--help and --version need no display', (t) => {
+  for (const [option, answer] of [['--help', /--network auto\|on\|off/], ['--version', /^Halcyra \d+\.\d+\.\d+\n$/]]) {
+    const run = runCopy(t, {options: [option], env: {DISPLAY: undefined}});
+    assert.match(run.stdout, answer);
+    assert.equal(run.status, 0);
+  }
+});

@@ -1,0 +1,133 @@
+// The built site in headless Chromium, dressed as a phone. The page is the one that ships: what it does to the phone is
+// watched from outside, at the browser's own APIs.
+import assert from 'node:assert/strict';
+import {readFile} from 'node:fs/promises';
+import {createServer} from 'node:http';
+import {once} from 'node:events';
+import {extname, join} from 'node:path';
+import {chromium} from 'playwright-core';
+
+import {eventually, Hand, SCREEN} from '../../support/hand.mjs';
+
+export const SITE = 'build/web/site';
+const SHOTS = 'build/web/shots';
+const PIXEL_RATIO = 1.5;
+const TYPES = {'.html': 'text/html', '.js': 'text/javascript'};
+
+// Runs in the page, before its own scripts.
+function watchDevices() {
+  const watched = (window.watched = {vibrations: [], torch: [], cameraRequests: 0, tracks: [], meter: null});
+  const spy = (owner, method, note) => {
+    const original = owner[method];
+    owner[method] = function(...args) {
+      const result = original.apply(this, args);
+      note.call(this, args[0], result);
+      return result;
+    };
+  };
+  spy(Navigator.prototype, 'vibrate', (milliseconds) => milliseconds && watched.vibrations.push(milliseconds));
+  spy(MediaStreamTrack.prototype, 'applyConstraints', ({advanced}) => watched.torch.push(advanced[0].torch));
+  spy(MediaDevices.prototype, 'getUserMedia', (wish, request) => {
+    ++watched.cameraRequests;
+    request.then((stream) => watched.tracks.push(...stream.getTracks()), () => {});
+  });
+  spy(AudioNode.prototype, 'connect', function(target) {
+    if (target !== this.context.destination) return;
+    this.connect((watched.meter ??= new AnalyserNode(this.context, {fftSize: 32768})));
+  });
+}
+
+async function serveSite(t) {
+  const server = createServer((request, response) => {
+    const file = join(SITE, request.url === '/' ? 'index.html' : request.url);
+    readFile(file).then(
+        (bytes) => response.writeHead(200, {'Content-Type': TYPES[extname(file)] ?? 'application/octet-stream'}).end(bytes),
+        () => response.writeHead(404).end());
+  }).listen(0, '127.0.0.1');
+  t.after(() => server.close());
+  await once(server, 'listening');
+  return `http://127.0.0.1:${server.address().port}/`;
+}
+
+export class Phone {
+  consoleErrors = [];
+
+  // Everything ends with the test `t`. The site is not opened yet.
+  static async pickUp(t, name, {allowsCamera = true} = {}) {
+    const phone = new Phone();
+    phone.url = await serveSite(t);
+    const browser = await chromium.launch({
+      executablePath: '/usr/bin/chromium',
+      args: ['--no-sandbox', '--enable-unsafe-swiftshader', '--use-fake-device-for-media-stream',
+             `--use-fake-ui-for-media-stream${allowsCamera ? '' : '=deny'}`],
+    });
+    t.after(() => browser.close());
+    phone.page = await browser.newPage({
+      viewport: {width: SCREEN.width / PIXEL_RATIO, height: SCREEN.height / PIXEL_RATIO},
+      deviceScaleFactor: PIXEL_RATIO,
+      isMobile: true,
+      hasTouch: true,
+    });
+    phone.page.setDefaultTimeout(120_000);
+    phone.page.on('console', (message) => message.type() === 'error' && phone.consoleErrors.push(message.text()));
+    phone.page.on('pageerror', (error) => phone.consoleErrors.push(String(error)));
+    await phone.page.addInitScript(watchDevices);
+
+    phone.devTools = await phone.page.context().newCDPSession(phone.page);
+    await phone.devTools.send('Emulation.setSensorOverrideEnabled', {enabled: true, type: 'accelerometer'});
+    await phone.accelerate(0);
+    phone.hand = new Hand(phone, join(SHOTS, name));
+    return phone;
+  }
+
+  open() {
+    return this.page.goto(this.url);
+  }
+
+  screenshot() {
+    return this.page.screenshot();
+  }
+
+  // Takes every finger that is down.
+  press(...pixels) {
+    const touchPoints = pixels.map(({x, y}, id) => ({x: x / PIXEL_RATIO, y: y / PIXEL_RATIO, id}));
+    return this.devTools.send('Input.dispatchTouchEvent', {type: 'touchStart', touchPoints});
+  }
+
+  release() {
+    return this.devTools.send('Input.dispatchTouchEvent', {type: 'touchEnd', touchPoints: []});
+  }
+
+  // Sideways, in m/s², while the phone stands upright.
+  accelerate(x) {
+    const reading = {xyz: {x, y: 9.8, z: 0}};
+    return this.devTools.send('Emulation.setSensorOverrideReadings', {type: 'accelerometer', reading});
+  }
+
+  // A headless browser's pages are never hidden, so the page is only told that it is.
+  setHidden(isHidden) {
+    return this.page.evaluate((value) => {
+      Object.defineProperty(document, 'hidden', {value, configurable: true});
+      document.dispatchEvent(new Event('visibilitychange'));
+    }, isHidden);
+  }
+
+  // `peak` is that of the last 0.7 s of sound.
+  watched() {
+    return this.page.evaluate(() => {
+      const {vibrations, torch, cameraRequests, tracks, meter} = window.watched;
+      const samples = new Float32Array(meter?.fftSize ?? 0);
+      meter?.getFloatTimeDomainData(samples);
+      const peak = samples.reduce((most, sample) => Math.max(most, Math.abs(sample)), 0);
+      return {vibrations, torch, cameraRequests, peak, holdsCamera: tracks.some((track) => track.readyState === 'live')};
+    });
+  }
+
+  until(what, holds) {
+    return eventually(what, async () => holds(await this.watched()));
+  }
+
+  assertNoConsoleError() {
+    assert.deepEqual(this.consoleErrors, []);
+  }
+}

@@ -1,0 +1,161 @@
+// Plays the built site as a phone's browser would. scripts/test-web runs it, and leaves screenshots in build/web/shots/.
+import assert from 'node:assert/strict';
+import {readdirSync, readFileSync} from 'node:fs';
+import {join} from 'node:path';
+import test from 'node:test';
+import {setTimeout as sleep} from 'node:timers/promises';
+import {gzipSync} from 'node:zlib';
+
+import {eventually, shrink} from '../../support/hand.mjs';
+import {Phone, SITE} from './phone.mjs';
+
+const MEGABYTE = 1e6;
+const AUDIBLE = 0.05;
+const SHOT_VIBRATION_MS = 75;
+const TRIGGER = 'UiGameplayGun/mobileInput';
+
+// Without consent there are no ads, whose timing the rehearsal could not foresee.
+async function enter(phone, shopButton, shop) {
+  await phone.open();
+  await phone.hand.tap('ConsentForm/btnRefuse', `UiMainLobby/${shopButton}`, `${shop}/Item_0/USE`);
+}
+
+async function fire(phone, shots, whileFiring = () => {}) {
+  const before = (await phone.watched()).vibrations.length;
+  await phone.hand.hold(TRIGGER, async () => {
+    await phone.until('the gun has fired', ({vibrations}) => vibrations.length >= before + shots);
+    await whileFiring();
+  });
+}
+
+test('the download is small', (t) => {
+  const read = (file) => readFileSync(join(SITE, file));
+  const gzipped = (files) => files.reduce((sum, file) => sum + gzipSync(read(file)).length, 0);
+  const files = readdirSync(SITE);
+  for (const [what, bytes, limit] of [
+    ['the program', read('halcyra.wasm').length, 2],
+    ['before the loading bar, gzipped', gzipped(files.filter((file) => file !== 'main.pack')), 1.5],
+    ['in all, gzipped', gzipped(files), 12],
+  ]) {
+    t.diagnostic(`${what}: ${(bytes / MEGABYTE).toFixed(2)} MB`);
+    assert.ok(bytes <= limit * MEGABYTE, `${what}: ${bytes} bytes are over ${limit} MB`);
+  }
+});
+
+test('from the consent form to the lobby, and a setting survives a reload', async (t) => {
+  const phone = await Phone.pickUp(t, 'start');
+  const {page, hand} = phone;
+  // The game must start, and show its form, while most of its files are still on their way.
+  const mainPack = new Promise((resolve) => page.route('**/main.pack', resolve, {times: 1}));
+  await phone.open();
+  await hand.tap('ConsentForm/btnAccept');
+  await (await mainPack).continue();
+  await hand.tap('TestAd/btnClose');
+  await hand.see('UiMainLobby/btnSetting');
+  await phone.until('the music plays', ({peak}) => peak > AUDIBLE);
+
+  await hand.tap('UiMainLobby/btnSetting', 'uISetting/btnMusic');
+  await phone.until('the music is off', ({peak}) => peak === 0);
+  await page.reload();
+  hand.rehearse('restart');
+  await hand.tap('TestAd/btnClose', 'UiMainLobby/btnSetting');
+  await hand.see('uISetting/btnMusic');
+  await phone.until('the music is still off', ({peak}) => peak === 0);
+  await hand.tap('uISetting/btnMusic');
+  await phone.until('the music is on again', ({peak}) => peak > AUDIBLE);
+
+  assert.equal((await phone.watched()).cameraRequests, 0);
+  phone.assertNoConsoleError();
+});
+
+test('the gun uses the vibrator, the speaker, the torch and the camera, and stops while offline', async (t) => {
+  const phone = await Phone.pickUp(t, 'gun');
+  const {page, hand} = phone;
+  await enter(phone, 'btnShopGun', 'ShopGun');
+  await hand.tap('UiGameplayGun/AUTO');
+  await phone.until('the music has faded', ({peak}) => peak === 0);
+  assert.equal((await phone.watched()).cameraRequests, 0);
+
+  await fire(phone, 3, async () => {
+    await phone.until('the shots are heard', ({peak}) => peak > AUDIBLE);
+    await hand.screenshot('firing');
+  });
+  assert.deepEqual(new Set((await phone.watched()).vibrations), new Set([SHOT_VIBRATION_MS]));
+  await phone.until('the torch has flashed', ({torch}) => torch.includes(true) && torch.at(-1) === false);
+  await phone.until('the idle camera is released', ({holdsCamera}) => !holdsCamera);
+
+  await page.context().setOffline(true);
+  hand.rehearse('network off');
+  await hand.see('PopupNoInternet/Panel');
+  await page.context().setOffline(false);
+  hand.rehearse('network on');
+  await fire(phone, 1);
+
+  await hand.tap('UiGameplayGun/btnLive');
+  const showsCamera = async () => {
+    const [red, green, blue] = shrink(await hand.screenshot('camera'), undefined, '1x1');
+    return green > red + 30 && green > blue + 30;
+  };
+  await eventually('the fake camera, which sees green, shows behind play', showsCamera);
+  await phone.setHidden(true);
+  assert.equal((await phone.watched()).holdsCamera, false);
+  await phone.setHidden(false);
+  await phone.until('the camera is back', ({holdsCamera}) => holdsCamera);
+  await eventually('it shows again', showsCamera);
+  phone.assertNoConsoleError();
+});
+
+test('a motion reading swings the saber, and a refused camera is asked for only once', async (t) => {
+  const phone = await Phone.pickUp(t, 'saber', {allowsCamera: false});
+  await enter(phone, 'btnShopSaber', 'ShopSaber');
+  await phone.hand.hold('UiGameplaySaber/mobileInput', async () => {
+    await phone.until('the blade wants the torch', ({cameraRequests}) => cameraRequests > 0);
+    await sleep(1000);
+    assert.deepEqual((await phone.watched()).vibrations, []);
+    await phone.accelerate(25);
+    await phone.until('the saber swings', ({vibrations}) => vibrations.length > 0);
+    await phone.hand.screenshot('swinging');
+  });
+  assert.equal((await phone.watched()).cameraRequests, 1);
+  phone.assertNoConsoleError();
+});
+
+const STORAGE_TROUBLES = {
+  blocked: () => Object.defineProperty(window, 'localStorage', {get() { throw new DOMException('blocked'); }}),
+  full: () => (Storage.prototype.setItem = () => { throw new DOMException('full', 'QuotaExceededError'); }),
+};
+for (const [trouble, cause] of Object.entries(STORAGE_TROUBLES)) {
+  test(`${trouble} storage is reported, and the game plays on`, async (t) => {
+    const phone = await Phone.pickUp(t, `storage-${trouble}`);
+    await phone.page.addInitScript(cause);
+    const noticed = phone.page.getByRole('status').waitFor();
+    await enter(phone, 'btnShopGun', 'ShopGun');
+    await fire(phone, 1);
+    await noticed;
+    phone.assertNoConsoleError();
+  });
+}
+
+const withhold = (file) => (page) => page.route(`**/${file}`, (route) => route.abort());
+const FAILURES = {
+  'no script': [/could not be downloaded/, withhold('speaker.js')],
+  'no program': [/could not be downloaded/, withhold('halcyra.wasm')],
+  'no main pack': [/could not be downloaded/, withhold('main.pack')],
+  'no WebGL 2': [/WebGL 2/, (page) => page.addInitScript(() => (HTMLCanvasElement.prototype.getContext = () => null))],
+  'a lost context': [/graphics/, () => {}, async (page) => {
+    await page.locator('#cover').waitFor({state: 'hidden'});
+    await page.evaluate(() => document.querySelector('canvas').getContext('webgl2').getExtension('WEBGL_lose_context').loseContext());
+  }],
+};
+for (const [failure, [message, beforeOpening, afterOpening]] of Object.entries(FAILURES)) {
+  test(`${failure} gives a plain message and a way to reload`, async (t) => {
+    const phone = await Phone.pickUp(t, 'failures');
+    const {page} = phone;
+    await beforeOpening(page);
+    await phone.open();
+    await afterOpening?.(page);
+    assert.match(await page.getByRole('alert').innerText(), message);
+    await phone.hand.screenshot(failure);
+    await Promise.all([page.waitForEvent('load'), page.getByRole('button', {name: 'Reload'}).tap()]);
+  });
+}
