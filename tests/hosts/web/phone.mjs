@@ -12,7 +12,7 @@ import {eventually, Hand, SCREEN} from '../../support/hand.mjs';
 export const SITE = 'build/web/site';
 const SHOTS = 'build/web/shots';
 const PIXEL_RATIO = 1.5;
-const TYPES = {'.html': 'text/html', '.js': 'text/javascript'};
+const TYPES = {'.html': 'text/html', '.js': 'text/javascript', '.webmanifest': 'text/plain'};
 
 // Runs in the page, before its own scripts.
 function watchDevices() {

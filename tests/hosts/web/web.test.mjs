@@ -120,6 +120,48 @@ test('a motion reading swings the saber, and a refused camera is asked for only 
   phone.assertNoConsoleError();
 });
 
+// For trying one of the page's modules without the game.
+async function blankPage(t) {
+  const phone = await Phone.pickUp(t, 'modules');
+  await phone.page.goto(`${phone.url}manifest.webmanifest`);
+  await phone.press({x: 1, y: 1});
+  await phone.release();
+  return phone.page;
+}
+
+test('the pieces of the mix join without a click', async (t) => {
+  const page = await blankPage(t);
+  await page.evaluate(async () => {
+    const {Speaker} = await import('./speaker.js');
+    let sample = 0;
+    const tone = (frames) => Float32Array.from({length: 2 * frames}, () => Math.sin(0.05 * Math.floor(sample++ / 2)));
+    new Speaker(tone).start();
+  });
+  // A busy machine may let the queue run dry now and then, but a bad join would spoil every stretch.
+  await eventually('a whole stretch of the tone is smooth', () => page.evaluate(() => {
+    const heard = new Float32Array(window.watched.meter?.fftSize ?? 0);
+    window.watched.meter?.getFloatTimeDomainData(heard);
+    const isSmooth = (sample, i) => i < 2 || Math.abs(sample - 2 * heard[i - 1] + heard[i - 2]) < 0.003;
+    return heard.some((sample) => sample > 0.99) && heard.every(isSmooth);
+  }));
+});
+
+test('a request brings any answer, and an error where there is none', async (t) => {
+  const page = await blankPage(t);
+  await page.route('**/echo', (route) => route.fulfill({status: 418, body: route.request().postData()}));
+  await page.route('**/silence', () => {});
+  const send = (url, form, timeoutSeconds) => page.evaluate(async (request) => {
+    const transfer = new (await import('./http.js')).Transfer(...request);
+    while (!transfer.response) await new Promise((resolve) => setTimeout(resolve));
+    const {error, status, body} = transfer.response;
+    return error || `${status} ${new TextDecoder().decode(body)}`;
+  }, [new URL(url, page.url()).href, form, timeoutSeconds]);
+
+  assert.equal(await send('echo', 'a=1&b=2', 60), '418 a=1&b=2');
+  assert.equal(await send('silence', null, 0.1), 'the request timed out');
+  assert.equal(await send('data:,text', null, 60), 'unsupported protocol');
+});
+
 const STORAGE_TROUBLES = {
   blocked: () => Object.defineProperty(window, 'localStorage', {get() { throw new DOMException('blocked'); }}),
   full: () => (Storage.prototype.setItem = () => { throw new DOMException('full', 'QuotaExceededError'); }),
