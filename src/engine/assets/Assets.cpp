@@ -36,7 +36,9 @@ void RejectAsset(std::string_view path, std::string_view reason) {
   throw std::runtime_error(std::string(path) + ": " + std::string(reason));
 }
 
-Assets::Assets(AssetSource& source) : source(source) {}
+Assets::Assets(AssetSource& source) : source(source), font(Font::Load(ReadFile(kFontPath))) {
+  if (!font) RejectAsset(kFontPath, "not an OpenType font");
+}
 
 Assets::~Assets() = default;
 
@@ -57,12 +59,6 @@ const AudioClip* Assets::GetSound(std::string_view path) {
 
 Model& Assets::GetModel(std::string_view path) {
   return FindOrLoad(models, path, [](const std::string& file) { return std::make_unique<Model>(file); });
-}
-
-Font& Assets::GetFont() {
-  if (!font) font = Font::Load(ReadFile(kFontPath));
-  if (!font) RejectAsset(kFontPath, "not an OpenType font");
-  return *font;
 }
 
 std::string Assets::ReadFile(std::string_view path) {

@@ -23,6 +23,7 @@ struct Sprite;
 
 class Assets final : public Ambient<Assets> {
  public:
+  // Loads the font at once: painting, which needs it, could only report its loss, frame after frame.
   explicit Assets(AssetSource& source);
   ~Assets();
 
@@ -30,10 +31,10 @@ class Assets final : public Ambient<Assets> {
   const Sprite* GetSprite(std::string_view path);
   const AudioClip* GetSound(std::string_view path);
   Model& GetModel(std::string_view path);
-  Font& GetFont();
+  Font& GetFont() const { return *font; }
   std::string ReadFile(std::string_view path);
 
-  // Loads a picture, sound or model, and does ahead of time whatever its first use would cost a frame.
+  // Loads a picture, sound or model, and does ahead of time whatever would make its first frame late.
   void Preload(std::string_view path);
   // For the renderer, which does that work for pictures.
   std::span<const Sprite* const> PreloadedSprites() const { return preloadedSprites; }

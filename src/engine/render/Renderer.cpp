@@ -11,7 +11,8 @@ namespace Halcyra {
 
 struct Renderer::Passes {
   Gl::FlatPass sprites;
-  std::optional<Gl::ModelLayer> models;  // Its shaders and targets would only delay the first picture.
+  std::optional<Gl::ModelLayer> models;
+  bool hasDrawn = false;
   int drawCalls = 0;
 };
 
@@ -27,11 +28,12 @@ void Renderer::Draw(const DrawList& list, unsigned framebuffer) {
   glDepthFunc(GL_LEQUAL);
   passes->sprites.Prepare(contents);
 
+  // The models' shaders should delay neither the first picture nor the first item.
+  if (!passes->models && (passes->hasDrawn || contents.showsModels)) passes->models.emplace();
+  passes->hasDrawn = true;
+
   // Whatever is drawn off screen comes first: a phone's GPU pays dearly for going back to a framebuffer.
-  if (contents.showsModels) {
-    if (!passes->models) passes->models.emplace();
-    passes->models->Render(contents, passes->sprites);
-  }
+  if (contents.showsModels) passes->models->Render(contents, passes->sprites);
 
   const Extent corner = contents.viewport.min;
   const Extent size = Gl::ViewportSize(contents);

@@ -107,7 +107,7 @@ vec3 Strips(vec3 ray, float blur) {
   float strip = smoothstep(0.3, 0.95, wave);
   float behind = max(-ray.z, 0.0);
   behind *= behind;
-  return vec3(1.0, 0.99, 1.03) * behind * behind * mix(0.36, 0.14 + 0.8 * strip, 0.05 / (0.05 + blur));
+  return vec3(1.0, 0.99, 1.03) * behind * behind * mix(0.42, 0.17 + 1.1 * strip, 0.05 / (0.05 + blur));
 }
 
 // Rolls the highlights off towards white, and encodes nearly as sRGB does.
