@@ -15,7 +15,7 @@ namespace Halcyra::Content {
 namespace {
 
 // A body hangs below the joint further than a tank rises above it.
-constexpr float kJointHeight = 60;
+constexpr float kJointHeight = 90;
 constexpr float kFireCoatSize = 300;
 constexpr Vec2 kGaugeSize{120, 16};
 
