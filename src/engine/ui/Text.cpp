@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/assets/Assets.h"
+#include "engine/core/RunLocal.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/Font.h"
 #include "engine/scene/SceneObject.h"
@@ -39,7 +40,8 @@ void Text::Typeset(const Setting& setting) const {
   Font& font = Assets::Current().GetFont();
   const float outlineEms = outlineWidth / size;
   const Vec2 room = setting.room - Vec2(2 * outlineWidth, 0);
-  const TextBlock block(font, text, size, outlineEms * kTrackingPerOutline, room);
+  auto& block = RunLocal<TextBlock>();
+  block.Set(font, text, size, outlineEms * kTrackingPerOutline, room);
   const float em = block.Size();
   const float emPixels = std::clamp(std::round(em * setting.pixelsPerUnit * kOversampling), 1.0f, kMaxEmPixels);
 

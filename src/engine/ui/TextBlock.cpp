@@ -12,9 +12,9 @@ namespace {
 constexpr float kShrinkStep = 0.95f;
 constexpr float kSmallestSize = 6;
 
-std::u32string DecodeUtf8(std::string_view text) {
+void DecodeUtf8(std::string_view text, std::u32string& letters) {
   constexpr int kBitsPerContinuation = 6;
-  std::u32string letters;
+  letters.clear();
   for (const char character : text) {
     const auto byte = static_cast<uint8_t>(character);
     const int marks = std::countl_one(byte);
@@ -25,7 +25,6 @@ std::u32string DecodeUtf8(std::string_view text) {
       letters.push_back(bits);
     }
   }
-  return letters;
 }
 
 size_t EndOf(std::u32string_view text, char32_t separator, size_t from) {
@@ -34,9 +33,11 @@ size_t EndOf(std::u32string_view text, char32_t separator, size_t from) {
 
 }  // namespace
 
-TextBlock::TextBlock(Font& font, std::string_view utf8, float wishedSize, float tracking, Vec2 room)
-    : font(font), letters(DecodeUtf8(utf8)), size(wishedSize), tracking(tracking) {
-  for (;; size *= kShrinkStep) {
+void TextBlock::Set(Font& typeface, std::string_view utf8, float wishedSize, float spacing, Vec2 room) {
+  font = &typeface;
+  tracking = spacing;
+  DecodeUtf8(utf8, letters);
+  for (size = wishedSize;; size *= kShrinkStep) {
     Break(room.x / size);
     const Vec2 needed = SizeInEms() * size;
     if ((needed.x <= room.x && needed.y <= room.y) || size <= kSmallestSize) return;
@@ -44,7 +45,8 @@ TextBlock::TextBlock(Font& font, std::string_view utf8, float wishedSize, float 
 }
 
 float TextBlock::Advance(std::u32string_view line, size_t index) const {
-  return index + 1 < line.size() ? font.Advance(line[index], line[index + 1]) + tracking : font.Advance(line[index], 0);
+  return index + 1 < line.size() ? font->Advance(line[index], line[index + 1]) + tracking
+                                 : font->Advance(line[index], 0);
 }
 
 void TextBlock::Break(float width) {

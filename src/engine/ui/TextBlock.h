@@ -20,10 +20,8 @@ class TextBlock {
     float width = 0;  // In ems.
   };
 
-  // `tracking` is added between the letters, in ems.
-  TextBlock(Font& font, std::string_view utf8, float wishedSize, float tracking, Vec2 room);
-  TextBlock(const TextBlock&) = delete;
-  TextBlock& operator=(const TextBlock&) = delete;
+  // `spacing` is added between the letters, in ems. A block that is set again reuses its memory.
+  void Set(Font& typeface, std::string_view utf8, float wishedSize, float spacing, Vec2 room);
 
   float Size() const { return size; }
   const std::vector<Line>& Lines() const { return lines; }
@@ -36,10 +34,10 @@ class TextBlock {
   Line Measure(std::u32string_view line) const;
   Vec2 SizeInEms() const;
 
-  Font& font;
+  Font* font = nullptr;
   std::u32string letters;
-  float size;
-  float tracking;
+  float size = 0;
+  float tracking = 0;
   std::vector<Line> lines;
 };
 

@@ -63,7 +63,7 @@ Program::Program(std::initializer_list<const char*> vertex, std::initializer_lis
 void SetAttribute(GLuint location, GLint width, GLenum type, size_t stride, size_t offset, bool isNormalised) {
   glEnableVertexAttribArray(location);
   glVertexAttribPointer(location, width, type, isNormalised && type != GL_FLOAT, static_cast<GLsizei>(stride),
-                        reinterpret_cast<const void*>(offset));
+                        Offset(offset));
 }
 
 void Switch(GLenum capability, bool isOn) { (isOn ? glEnable : glDisable)(capability); }

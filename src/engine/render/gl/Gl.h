@@ -64,6 +64,11 @@ class Program {
   GLuint name;
 };
 
+// GL takes a place in a buffer as a pointer.
+inline const void* Offset(size_t bytes) {
+  return reinterpret_cast<const void*>(bytes);  // NOLINT(performance-no-int-to-ptr)
+}
+
 // Of the bound array buffer. Whole numbers read as fractions unless told otherwise.
 void SetAttribute(GLuint location, GLint width, GLenum type, size_t stride, size_t offset, bool isNormalised = true);
 

@@ -198,7 +198,7 @@ void MeshPass::Draw(const Batch& batch, Stage stage, const Shader& shader) const
   glFrontFace(batch.isMirrored ? GL_CW : GL_CCW);
   glBindVertexArray(batch.geometry->layout);
   glDrawElementsInstanced(GL_TRIANGLES, static_cast<GLsizei>(range.end - range.first), GL_UNSIGNED_INT,
-                          reinterpret_cast<const void*>(range.first * sizeof(uint32_t)), copies);
+                          Offset(range.first * sizeof(uint32_t)), copies);
   ++drawCalls;
 }
 

@@ -28,6 +28,13 @@ int LevelFor(float texelArea, float pixelArea) {
   return level;
 }
 
+// No one picture may take more than three quarters of the atlas each way.
+int LevelThatFits(Vec2 size, Vec2 atlasSize) {
+  int level = 0;
+  for (Vec2 share = size / atlasSize; std::max(share.x, share.y) > 0.75f; share /= 2) ++level;
+  return level;
+}
+
 Bitmap LoadAt(const Sprite& sprite, int level) {
   Bitmap bitmap = sprite.loadPixels();
   while (level-- > 0) bitmap = bitmap.Halved();
@@ -83,10 +90,12 @@ void Pictures::Prepare(std::span<const Sprite* const> upcoming) {
 }
 
 std::optional<Region> Pictures::FindPacked(const Sprite& sprite, int level) {
+  const int finestThatFits = LevelThatFits(sprite.size, atlas->Size());
+  level = std::max(level, finestThatFits);
   auto found = packed.find(sprite.id);
   if (found == packed.end() || found->second.finestLevel > level) {
     // What starts small tends to grow to its own size, and is spared a second decoding.
-    Packed entry{std::min(level, screenLevel)};
+    Packed entry{std::clamp(screenLevel, finestThatFits, level)};
     Bitmap bitmap = LoadAt(sprite, entry.finestLevel);
     for (Region& region : entry.regions) {
       const auto added = atlas->Add(bitmap);
