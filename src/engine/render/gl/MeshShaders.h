@@ -143,7 +143,7 @@ void main() {
 // Light that is added to the picture: by a halo, or as the source of the glow.
 inline constexpr const char* kRadiantVertex = R"(
 // Against depths that were kept at another resolution, a surface must not hide itself.
-const float kLift = 0.0006;
+const float kLift = 0.001;
 uniform vec4 parts[16];  // The light, and how much it fades towards the silhouette.
 out vec3 surfaceNormal;
 out vec4 lightAndFade;

@@ -18,7 +18,7 @@ Target::Target(Extent size, Kind kind, GLint filter) : size(size) {
   } else {
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, picture.emplace(size, filter).Id(), 0);
   }
-  if (kind != Kind::Flat) Attach(depth, GL_DEPTH_ATTACHMENT, GL_DEPTH_COMPONENT24, sampleCount);
+  if (kind != Kind::Flat) Attach(depth, GL_DEPTH_ATTACHMENT, GL_DEPTH_COMPONENT16, sampleCount);
   if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
     throw std::runtime_error("the graphics driver cannot draw off screen at this size");
   }

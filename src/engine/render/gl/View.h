@@ -11,7 +11,8 @@ inline constexpr int kHazeCoarseness = 3;
 
 // The factors that take a point of the world to clip space.
 inline Vec3 WorldToClip(const DrawList::Contents& contents) {
-  constexpr float kFarthest = 40;  // In world units, both before and behind the canvas.
+  // In world units, both before and behind the canvas. Sixteen bits of depth then tell a tenth of a canvas unit apart.
+  constexpr float kFarthest = 24;
   return {1.0f / contents.view.max, 1 / kFarthest};
 }
 
