@@ -20,7 +20,7 @@ constexpr float kShortestLife = 1e-3f;
 // Smoke that grows this large has no detail that a lower resolution would lose.
 constexpr float kHazeSize = 200;
 // Its puffs differ in shade, or a thick cloud would be one flat colour.
-constexpr Spread kHazeShade{0.68f, 1.08f};
+constexpr Spread kHazeShade{0.76f, 1.2f};
 
 struct EffectRandom {
   Random random{1};

@@ -12,7 +12,7 @@ struct Sprite;
 enum class Stratum : uint8_t {
   Interface,  // Above whatever was added before.
   Model,      // Among the meshes, and hidden by those in front of it.
-  Haze,       // The same at a lower resolution, for what is large and soft.
+  Haze,       // For what is large and soft: at a lower resolution, and wholly before or behind the meshes.
 };
 
 // How something flat is drawn.

@@ -115,13 +115,13 @@ void AppendClipped(std::vector<Vertex>& vertices, std::span<const Vertex> corner
   }
 }
 
-void Empty(DrawList::Triangles& triangles) {
-  triangles.vertices.clear();
-  triangles.shapes.clear();
-  triangles.bounds = Rect::Nowhere();
-}
-
 }  // namespace
+
+void DrawList::Triangles::Clear() {
+  vertices.clear();
+  shapes.clear();
+  bounds = Rect::Nowhere();
+}
 
 void DrawList::Clear() {
   const Screen& screen = Screen::Current();
@@ -133,8 +133,8 @@ void DrawList::Clear() {
 
   HideEverything();
   contents.hasBackdrop = false;
-  Empty(contents.model);
-  Empty(contents.haze);
+  contents.model.Clear();
+  contents.haze.Clear();
   contents.meshes.clear();
   contents.surfaces.clear();
   contents.lamps.clear();
@@ -179,7 +179,7 @@ void DrawList::AddMesh(const Mesh& mesh, std::span<const Material* const> materi
   if (!std::isnormal(glm::dot(glm::cross(Vec3(toWorld[0]), Vec3(toWorld[1])), Vec3(toWorld[2])))) return;
   contents.meshes.push_back({&mesh, toWorld, contents.surfaces.size()});
   for (const Material* material : materials) contents.surfaces.push_back(material->GetSurface());
-  PlaceModels(mesh.indices.size(), state.opacity);
+  PlaceModels(mesh.indices.size(), state.opacity, toWorld[3].z);
 }
 
 bool DrawList::AddShape(const Brush& brush, const PaintState& state, std::span<Vertex> corners,
@@ -191,7 +191,7 @@ bool DrawList::AddShape(const Brush& brush, const PaintState& state, std::span<V
 
   const Pixel color = Premultiplied(brush, state.opacity);
   for (Vertex& corner : corners) corner.color = color;
-  if (brush.stratum != Stratum::Interface) PlaceModels(1, 1);
+  if (brush.stratum != Stratum::Interface) PlaceModels(1, 1, corners[0].position.z);
 
   Triangles& triangles = TrianglesAt(brush.stratum);
   const size_t first = triangles.vertices.size();
@@ -211,12 +211,13 @@ DrawList::Triangles& DrawList::TrianglesAt(Stratum stratum) {
   return stratum == Stratum::Model ? contents.model : contents.haze;
 }
 
-void DrawList::PlaceModels(size_t weight, float opacity) {
+void DrawList::PlaceModels(size_t weight, float opacity, float depth) {
   if (weight <= heaviestModel) return;
   heaviestModel = weight;
   contents.showsModels = opacity >= kFaintest;
   contents.shapesBelowModels = contents.interface.shapes.size();
   contents.modelOpacity = opacity;
+  contents.modelDepth = depth;
 }
 
 // Screens stay active below the one that is shown, and their pixels are what a frame costs.
@@ -228,7 +229,7 @@ void DrawList::HideWhatIsCovered(const Brush& brush, const PaintState& state, st
 }
 
 void DrawList::HideEverything() {
-  Empty(contents.interface);
+  contents.interface.Clear();
   contents.textures.clear();
   contents.showsModels = false;
 }

@@ -46,6 +46,8 @@ class DrawList {
     std::vector<Vertex> vertices;
     std::vector<Shape> shapes;
     Rect bounds;
+
+    void Clear();
   };
 
   struct MeshInstance {
@@ -77,6 +79,7 @@ class DrawList {
     bool showsModels = false;
     size_t shapesBelowModels = 0;
     float modelOpacity = 1;
+    float modelDepth = 0;
 
     std::span<const Sprite* const> upcoming;  // Worth having ready before they are shown.
   };
@@ -108,7 +111,7 @@ class DrawList {
   bool AddShape(const Brush& brush, const PaintState& state, std::span<Vertex> corners,
                 std::span<const uint16_t> indices);
   Triangles& TrianglesAt(Stratum stratum);
-  void PlaceModels(size_t weight, float opacity);
+  void PlaceModels(size_t weight, float opacity, float depth);
   void HideWhatIsCovered(const Brush& brush, const PaintState& state, std::span<const Vertex, 4> corners);
   void HideEverything();
 

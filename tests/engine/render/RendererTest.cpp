@@ -2,6 +2,7 @@
 
 #include "engine/assets/Assets.h"
 #include "engine/assets/Model.h"
+#include "engine/particles/ParticleEmitter.h"
 #include "engine/render/CameraTexture.h"
 #include "engine/render/Light.h"
 #include "engine/render/Sprite.h"
@@ -154,6 +155,19 @@ TEST_F(RendererTest, MeshesTakeTheirPlaceInTheInterfaceAndHideWhatIsBehindThem) 
   Draw();
   EXPECT_THAT(At(0, 0), Shows(kGreen));
   EXPECT_EQ(view.DrawCalls(), 1) << "what an opaque screen covers costs nothing";
+}
+
+TEST_F(RendererTest, SmokeLiesBeforeOrBehindAModel) {
+  AddModel("models/vapes/breeze.glb", {0, 350});
+  for (const float depth : {-600.0f, -1400.0f}) {
+    auto& smoke = Add<ParticleEmitter>({}, {0, 0, depth});
+    smoke.settings = {.burst = 30, .size = {1200, 1200}, .startColor = Color(2, 0, 0, 1)};
+    smoke.Play();
+    Step();
+    Draw();
+    EXPECT_THAT(At(420, 0), Shows(kRed));
+    EXPECT_EQ(testing::Value(At(0, 0), Shows(kRed)), depth < -1250);
+  }
 }
 
 TEST_F(RendererTest, LampsLightAMeshAndEmissionGlowsBeyondIt) {

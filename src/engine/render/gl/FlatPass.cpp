@@ -32,6 +32,21 @@ out mediump vec4 result;
 
 void main() { result = texture(picture, uv) * tint; })";
 
+// Beyond this depth behind the largest mesh's origin, a puff fades over from before the meshes to behind them.
+constexpr float kNearHazeEnd = 120 * kWorldUnitsPerCanvasUnit;
+constexpr float kHazeCrossing = 120 * kWorldUnitsPerCanvasUnit;
+
+void AddShare(DrawList::Triangles& triangles, const DrawList::Shape& shape, std::span<const Vertex> corners,
+              float share) {
+  if (share <= 0) return;
+  const Pixel color = Color(corners[0].color) * share + 0.5f;
+  triangles.shapes.push_back(shape);
+  for (const Vertex& corner : corners) {
+    triangles.vertices.push_back({corner.position, corner.uv, color});
+    triangles.bounds.Include(Vec2(corner.position));
+  }
+}
+
 }  // namespace
 
 FlatPass::FlatPass() : program({kVertexShader}, {kFragmentShader}) {
@@ -44,6 +59,7 @@ FlatPass::FlatPass() : program({kVertexShader}, {kFragmentShader}) {
 
 void FlatPass::Prepare(const DrawList::Contents& contents) {
   pictures.BeginFrame(contents.viewport.Size().x / kCanvasWidth);
+  SplitHaze(contents);
   if (!Gather(contents)) {
     pictures.ClearAtlas();
     if (!Gather(contents)) throw std::runtime_error("one frame shows more pictures than the graphics driver can hold");
@@ -58,7 +74,7 @@ void FlatPass::Prepare(const DrawList::Contents& contents) {
 void FlatPass::Draw(Group group) const {
   program.Use();
   glBindVertexArray(layout);
-  SetDepth(group == Group::Model || group == Group::Haze ? Depth::Test : Depth::Ignore);
+  SetDepth(group == Group::Model ? Depth::Test : Depth::Ignore);
   for (const Batch& batch : batches) {
     if (batch.group != group) continue;
     Switch(GL_BLEND, batch.isBlended);
@@ -68,18 +84,33 @@ void FlatPass::Draw(Group group) const {
   }
 }
 
+// A depth test at the haze's resolution would fray the meshes' edges, and knows nothing of glass.
+void FlatPass::SplitHaze(const DrawList::Contents& contents) {
+  farHaze.Clear();
+  nearHaze.Clear();
+  const Vertex* next = contents.haze.vertices.data();
+  for (const DrawList::Shape& shape : contents.haze.shapes) {
+    const std::span corners(std::exchange(next, next + shape.vertexCount), shape.vertexCount);
+    if (corners.empty()) continue;
+    const float farShare = Clamp01((corners[0].position.z - contents.modelDepth - kNearHazeEnd) / kHazeCrossing);
+    AddShare(farHaze, shape, corners, farShare);
+    AddShare(nearHaze, shape, corners, 1 - farShare);
+  }
+}
+
 bool FlatPass::Gather(const DrawList::Contents& contents) {
   vertices.clear();
   batches.clear();
   if (!Gather(contents, contents.interface, Group::BelowModels)) return false;
   return !contents.showsModels ||
-         (Gather(contents, contents.model, Group::Model) && Gather(contents, contents.haze, Group::Haze));
+         (Gather(contents, contents.model, Group::Model) && Gather(contents, farHaze, Group::FarHaze) &&
+          Gather(contents, nearHaze, Group::NearHaze));
 }
 
 bool FlatPass::Gather(const DrawList::Contents& contents, const DrawList::Triangles& triangles, Group group) {
+  const bool isHaze = group == Group::FarHaze || group == Group::NearHaze;
   const Vec3 toClip = WorldToClip(contents);
-  const float pixelsPerUnit =
-      contents.viewport.Size().x / contents.view.Size().x / (group == Group::Haze ? kHazeCoarseness : 1);
+  const float pixelsPerUnit = contents.viewport.Size().x / contents.view.Size().x / (isHaze ? kHazeCoarseness : 1);
   const Vertex* source = triangles.vertices.data();
   auto nextTexture = contents.textures.begin();
 

@@ -22,12 +22,18 @@ Rect Widened(const Rect& area, Vec2 margin) {
   return area.IsEmpty() ? area : Rect{area.min - margin, area.max + margin}.Intersection(kWholeView);
 }
 
+void RenderHaze(Target& target, const FlatPass& sprites, FlatPass::Group group) {
+  target.Begin();
+  sprites.Draw(group);
+}
+
 }  // namespace
 
 ModelLayer::Targets::Targets(Extent size)
     : samples(size, Target::Kind::Multisampled),
       layer(size, Target::Kind::WithDepth, GL_NEAREST),
-      haze(size / kHazeCoarseness + 1, Target::Kind::WithDepth),
+      farHaze(size / kHazeCoarseness + 1, Target::Kind::Flat),
+      nearHaze(farHaze.Size(), Target::Kind::Flat),
       glowSource(WithWidth(size, 2 * kGlowWidth), Target::Kind::WithDepth),
       glow(WithWidth(size, kGlowWidth)),
       glare(WithWidth(size, kGlareWidth)) {}
@@ -35,9 +41,15 @@ ModelLayer::Targets::Targets(Extent size)
 void ModelLayer::Render(const DrawList::Contents& contents, const FlatPass& sprites) {
   if (!targets || targets->layer.Size() != ViewportSize(contents)) targets.emplace(ViewportSize(contents));
   const auto areaOf = [&](const Rect& bounds) { return Widened(AreaInView(contents, bounds), Vec2(kFringe)); };
-  meshes.Prepare(contents);
 
-  solidArea = areaOf(meshes.Bounds(Stage::Solid));
+  // First, since it needs nothing of the meshes: the driver can fill it while it still works through their vertices.
+  farHazeArea = areaOf(sprites.FarHazeBounds());
+  nearHazeArea = areaOf(sprites.NearHazeBounds());
+  if (!farHazeArea.IsEmpty()) RenderHaze(targets->farHaze, sprites, FlatPass::Group::FarHaze);
+  if (!nearHazeArea.IsEmpty()) RenderHaze(targets->nearHaze, sprites, FlatPass::Group::NearHaze);
+
+  meshes.Prepare(contents);
+  Rect solidArea = areaOf(meshes.Bounds(Stage::Solid));
   solidArea.Include(areaOf(meshes.Bounds(Stage::Glass)));
   RenderMeshes(solidArea);
   meshes.Draw(Stage::Halo);
@@ -47,17 +59,16 @@ void ModelLayer::Render(const DrawList::Contents& contents, const FlatPass& spri
   layerArea.Include(areaOf(contents.model.bounds));
 
   RenderGlow(areaOf(meshes.Bounds(Stage::Glow)));
-
-  hazeArea = areaOf(contents.haze.bounds);
-  if (hazeArea.IsEmpty()) return;
-  BeginBehindMeshes(targets->haze, hazeArea);
-  sprites.Draw(FlatPass::Group::Haze);
 }
 
 void ModelLayer::Composite(float opacity) const {
-  if (!layerArea.IsEmpty()) compositor.Blend(targets->layer, layerArea, opacity);
-  if (!glowArea.IsEmpty()) compositor.Blend(targets->glow.result, glowArea, opacity);
-  if (!hazeArea.IsEmpty()) compositor.Blend(targets->haze, hazeArea, opacity);
+  const auto lay = [&](const Target& target, const Rect& area) {
+    if (!area.IsEmpty()) compositor.Blend(target, area, opacity);
+  };
+  lay(targets->farHaze, farHazeArea);
+  lay(targets->layer, layerArea);
+  lay(targets->glow.result, glowArea);
+  lay(targets->nearHaze, nearHazeArea);
 }
 
 void ModelLayer::RenderMeshes(const Rect& area) {
@@ -73,7 +84,8 @@ void ModelLayer::RenderMeshes(const Rect& area) {
 void ModelLayer::RenderGlow(const Rect& sourceArea) {
   glowArea = sourceArea;
   if (glowArea.IsEmpty()) return;
-  BeginBehindMeshes(targets->glowSource, sourceArea);
+  targets->glowSource.Begin();
+  targets->glowSource.CopyFrom(targets->layer, GL_DEPTH_BUFFER_BIT, sourceArea);
   meshes.Draw(Stage::Glow);
   glowArea = Blur(targets->glowSource, sourceArea, kGlowGain, targets->glow);
 
@@ -91,12 +103,6 @@ Rect ModelLayer::Blur(const Target& source, const Rect& area, float gain, Smear&
   into.result.Begin();
   compositor.Blur(into.across, reached, {0, texel.y}, gain);
   return reached;
-}
-
-void ModelLayer::BeginBehindMeshes(Target& target, const Rect& area) {
-  target.Begin();
-  const Rect hidden = area.Intersection(solidArea);
-  if (!hidden.IsEmpty()) target.CopyFrom(targets->layer, GL_DEPTH_BUFFER_BIT, hidden);
 }
 
 }  // namespace Halcyra::Gl

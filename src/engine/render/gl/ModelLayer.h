@@ -30,7 +30,8 @@ class ModelLayer {
   struct Targets {
     Target samples;
     Target layer;
-    Target haze;
+    Target farHaze;
+    Target nearHaze;
     Target glowSource;
     Smear glow;
     Smear glare;
@@ -42,14 +43,13 @@ class ModelLayer {
   void RenderGlow(const Rect& sourceArea);
   // Returns the area that the result covers.
   Rect Blur(const Target& source, const Rect& area, float gain, Smear& into) const;
-  void BeginBehindMeshes(Target& target, const Rect& area);
 
   MeshPass meshes;
   Compositor compositor;
   std::optional<Targets> targets;
-  Rect solidArea;
   Rect layerArea;
-  Rect hazeArea;
+  Rect farHazeArea;
+  Rect nearHazeArea;
   Rect glowArea;
 };
 

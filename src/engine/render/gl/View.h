@@ -7,7 +7,7 @@ namespace Halcyra::Gl {
 
 inline constexpr Rect kWholeView{Vec2(-1), Vec2(1)};
 // Pixels of the screen to one of the haze, each way.
-inline constexpr int kHazeCoarseness = 3;
+inline constexpr int kHazeCoarseness = 4;
 
 // The factors that take a point of the world to clip space.
 inline Vec3 WorldToClip(const DrawList::Contents& contents) {
