@@ -11,12 +11,13 @@ namespace {
 
 using Vertex = DrawList::Vertex;
 
+// The tint is not declared flat: some browsers rewrite every draw to emulate that.
 constexpr const char* kVertexShader = R"(
 layout(location = 0) in vec3 position;
 layout(location = 1) in vec2 texel;
 layout(location = 2) in vec4 color;
 out vec2 uv;
-flat out mediump vec4 tint;
+out mediump vec4 tint;
 
 void main() {
   gl_Position = vec4(position, 1.0);
@@ -27,7 +28,7 @@ void main() {
 constexpr const char* kFragmentShader = R"(
 uniform mediump sampler2D picture;
 in vec2 uv;
-flat in mediump vec4 tint;
+in mediump vec4 tint;
 out mediump vec4 result;
 
 void main() { result = texture(picture, uv) * tint; })";

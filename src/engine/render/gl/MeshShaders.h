@@ -56,10 +56,9 @@ uniform vec4 pointPlace[kPoints];  // w is 1 over the range squared.
 uniform vec3 pointLight[kPoints];
 uniform mat3x4 parts[16];  // Colour and opacity; emission and heat; metallic and roughness.
 out vec4 normalAndRoughness;
-out vec4 diffuseAndOpacity;
+out vec4 ownLightAndOpacity;
 out vec4 mirrorAndOpenness;
-out vec4 emissionAndHeat;
-out vec2 gaze;
+out vec3 gazeAndHeat;
 
 float Seen(float cosine, float size, float blur) { return max(cosine, 0.0); }
 
@@ -80,18 +79,18 @@ void main() {
   }
 
   normalAndRoughness = vec4(normal, part[2].y);
-  diffuseAndOpacity = vec4(color * (light * (1.0 - metallic) + near), part[0].a);
+  // The opacity is squared because blending happens after the encoding.
+  float opacity = part[0].a;
+  ownLightAndOpacity = vec4(color * (light * (1.0 - metallic) + near) * opacity * opacity + part[1].rgb, opacity);
   mirrorAndOpenness = vec4(mix(vec3(0.04 * openness), color, metallic), openness);
-  emissionAndHeat = part[1];
-  gaze = position.xy / kEyeDistance;
+  gazeAndHeat = vec3(position.xy / kEyeDistance, part[1].a);
 })";
 
 inline constexpr const char* kLitFragment = R"(
 in vec4 normalAndRoughness;
-in vec4 diffuseAndOpacity;
+in vec4 ownLightAndOpacity;
 in vec4 mirrorAndOpenness;
-in vec4 emissionAndHeat;
-in vec2 gaze;
+in vec3 gazeAndHeat;
 out mediump vec4 result;
 
 // Roughness spreads a disc's light over a wider, dimmer patch.
@@ -130,13 +129,12 @@ void main() {
 
   vec3 mirror = mirrorAndOpenness.rgb;
   mirror += max((1.0 - roughness) * mirrorAndOpenness.a - mirror, 0.0) * rim * rim;
-  vec3 ray = reflect(normalize(vec3(gaze, 1.0)), normal);
+  vec3 ray = reflect(normalize(vec3(gazeAndHeat.xy, 1.0)), normal);
   // Glass is thicker, and so less clear, where it turns away.
-  float opacity = mix(diffuseAndOpacity.a, 1.0, rim * 0.6);
+  float opacity = mix(ownLightAndOpacity.a, 1.0, rim * 0.45);
 
-  vec3 light = max(diffuseAndOpacity.rgb, 0.0) * opacity * opacity;
+  vec3 light = max(ownLightAndOpacity.rgb, 0.0) + gazeAndHeat.z * facing * facing * facing * facing;
   light += max(mirror, 0.0) * (Studio(ray, blur) + Strips(ray, blur));
-  light += emissionAndHeat.rgb + emissionAndHeat.a * facing * facing * facing * facing;
   result = vec4(Develop(light), opacity);
 })";
 
