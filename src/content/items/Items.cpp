@@ -1,5 +1,6 @@
 #include "content/items/Items.h"
 
+#include "content/items/Guns.h"
 #include "content/items/Vapes.h"
 #include "engine/assets/DataFile.h"
 #include "game/core/DataTextureSkin.h"
@@ -18,6 +19,7 @@ void LoadBackgrounds(const DataValue& data, DataTextureSkin& catalogue) {
 
 void LoadItems(DataTextureSkin& catalogue) {
   LoadBackgrounds(DataFile::Load("data/backgrounds.json").Root(), catalogue);
+  LoadGuns(DataFile::Load("data/guns.json").Root(), catalogue);
   LoadVapes(DataFile::Load("data/vapes.json").Root(), catalogue);
 }
 

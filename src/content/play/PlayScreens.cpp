@@ -1,6 +1,7 @@
 #include "content/play/PlayScreens.h"
 
 #include "content/kit/Ui.h"
+#include "content/play/GunScreen.h"
 #include "content/play/VapeScreen.h"
 #include "game/play/UIGameplay.h"
 #include "game/play/device/LiveCamera.h"
@@ -30,6 +31,8 @@ UIGameplay& TieToShop(UIGameplay& screen, const UI::UiController& hub) {
 void BuildPlayScreens(SceneObject& scene, SceneObject& canvas, UI::UiController& hub,
                       const DataTextureSkin& catalogue) {
   BuildDevices(scene);
+  hub.UiGameplayGun = TieToShop(BuildGunScreen(canvas, catalogue, TypeEquipment::GUN), hub);
+  hub.UiGameplaySpecialGun = TieToShop(BuildGunScreen(canvas, catalogue, TypeEquipment::SPECIAL_GUN), hub);
   hub.UiGameplayVape = TieToShop(BuildVapeScreen(canvas, catalogue), hub);
 }
 

@@ -53,6 +53,8 @@ Material& Model::SharedMaterial(std::string_view name) {
   return data->materials[found - names.begin()];
 }
 
+bool Model::HasAnimation(std::string_view name) const { return FindNamed(Data().animations, name) != nullptr; }
+
 const AnimationClip& Model::Animation(std::string_view name) const {
   const AnimationClip* clip = FindNamed(Data().animations, name);
   if (!clip) FailToFind("animation", name);

@@ -29,6 +29,7 @@ class Model {
   bool HasNode(std::string_view name) const;
   // Shared by every copy of the model.
   Material& SharedMaterial(std::string_view name);
+  bool HasAnimation(std::string_view name) const;
   const AnimationClip& Animation(std::string_view name) const;
 
  private:
