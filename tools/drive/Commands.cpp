@@ -8,6 +8,7 @@
 
 #include "drive/Entrances.h"
 #include "drive/Expectation.h"
+#include "drive/Monkey.h"
 #include "drive/ObjectPath.h"
 #include "drive/Player.h"
 #include "drive/Words.h"
@@ -131,6 +132,10 @@ Command Open(Words& words) {
   return [enter = ParseEntrance(words)](Player&) { enter(); };
 }
 
+Command PlayAtRandom(Words& words) {
+  return [events = words.Count("a count of events")](Player& player) { Monkey(player).Play(events); };
+}
+
 Command Show(Words& words) {
   return [path = words.Word("a path")](Player& player) {
     player.Print(fmt::format("state {} {}", path, StateOf(GetObject(path)).dump()));
@@ -168,11 +173,23 @@ Command Shot(Words& words) {
 const Parsers kWorldCommands{{"pref", Pref},       {"remote", Remote},   {"consent", Consent}, {"ads", Ads},
                              {"network", Network}, {"clock", MoveClock}, {"camera", Camera},   {"mark", Mark}};
 
-const Parsers kPlayerCommands{
-    {"wait", Wait}, {"tap", Tap},     {"poke", Poke},     {"press", Press},           {"release", Release},
-    {"drag", Drag}, {"shake", Shake}, {"ad", Ad},         {"background", Background}, {"restart", Restart},
-    {"open", Open}, {"show", Show},   {"locate", Locate}, {"expect", Expect},         {"within", Within},
-    {"shot", Shot}};
+const Parsers kPlayerCommands{{"wait", Wait},
+                              {"tap", Tap},
+                              {"poke", Poke},
+                              {"press", Press},
+                              {"release", Release},
+                              {"drag", Drag},
+                              {"shake", Shake},
+                              {"ad", Ad},
+                              {"background", Background},
+                              {"restart", Restart},
+                              {"open", Open},
+                              {"show", Show},
+                              {"locate", Locate},
+                              {"expect", Expect},
+                              {"within", Within},
+                              {"shot", Shot},
+                              {"monkey", PlayAtRandom}};
 
 }  // namespace
 

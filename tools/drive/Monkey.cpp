@@ -1,0 +1,183 @@
+#include "drive/Monkey.h"
+
+#include <fmt/core.h>
+
+#include <array>
+#include <stdexcept>
+
+#include "drive/Invariants.h"
+#include "drive/ObjectPath.h"
+#include "drive/Player.h"
+#include "engine/input/Input.h"
+#include "engine/scene/World.h"
+#include "services/local/LocalServices.h"
+
+namespace Halcyra::Drive {
+namespace {
+
+constexpr int kFingers = 4;
+constexpr int kLongestWalk = 120;
+
+// Every active object that handles a press.
+std::vector<SceneObject*> Controls() {
+  std::vector<SceneObject*> controls;
+  for (const World* world : {&GameWorld(), &SystemLayer()}) {
+    for (const Handle<Component>& component : world->FindAll<Component>()) {
+      if (dynamic_cast<PointerHandler*>(component.Get())) controls.push_back(&component->Owner());
+    }
+  }
+  return controls;
+}
+
+bool LeadsBack(const SceneObject& control) {
+  constexpr std::array<std::string_view, 5> kNames{"btnBack", "btnExit", "btnClose", "btnNoThanks", "btnAccept"};
+  return std::count(kNames.begin(), kNames.end(), control.name) > 0;
+}
+
+bool IsInLobby() {
+  SceneObject* tile = FindObject("UiMainLobby/btnShopVape");
+  return tile && !ObstacleTo(*tile);
+}
+
+}  // namespace
+
+Monkey::Monkey(Player& player) : player(player), random(player.host.clocks.RandomSeed()) {}
+
+void Monkey::Play(int events) {
+  const Invariants invariants(player);
+  int event = 0;
+  try {
+    for (; event < events; ++event) {
+      MakeRandomMove();
+      player.transcript.Mark();  // Or the transcript would be what grows.
+    }
+    WalkBackToLobby();
+  } catch (const std::exception& error) {
+    throw std::runtime_error(fmt::format("event {} with --seed {}: {}", event + 1, player.options.seed, error.what()));
+  }
+
+  for (const std::string& screen : invariants.ScreensReached()) player.Print("monkey reached " + screen);
+  const Invariants::Census& peak = invariants.Peak();
+  player.Print(fmt::format("monkey peak {} objects, {} tweens, {} routines", peak.objects, peak.tweens, peak.routines));
+}
+
+void Monkey::MakeRandomMove() {
+  static constexpr std::array<Move, 15> kMoves{{{3400, &Monkey::TapControl},
+                                                {500, &Monkey::TapAnywhere},
+                                                {700, &Monkey::Hold},
+                                                {1200, &Monkey::PressOrLiftFinger},
+                                                {400, &Monkey::SlideFinger},
+                                                {400, &Monkey::Drag},
+                                                {500, &Monkey::Shake},
+                                                {1500, &Monkey::Wait},
+                                                {900, &Monkey::DealWithAd},
+                                                {150, &Monkey::ChangeAdSupply},
+                                                {250, &Monkey::ChangeNetwork},
+                                                {5, &Monkey::ChangeConsent},
+                                                {50, &Monkey::Leave},
+                                                {42, &Monkey::MoveClock},
+                                                {3, &Monkey::Restart}}};
+  int total = 0;
+  for (const Move& move : kMoves) total += move.weight;
+  int roll = random.Int(0, total);
+  const auto* move = kMoves.begin();
+  for (; roll >= move->weight; ++move) roll -= move->weight;
+  (this->*move->make)();
+}
+
+void Monkey::WalkBackToLobby() {
+  player.host.phone.isOnline = true;
+  for (int finger = 0; finger < kFingers; ++finger) {
+    if (player.IsDown(finger)) player.Release(finger);
+  }
+  for (int step = 0; step < kLongestWalk; ++step) {
+    player.Wait(1);
+    if (IsInLobby()) return;
+    if (player.Game().GetServices().IsAdOnScreen()) player.CloseAd(false);
+    for (SceneObject* control : Controls()) {
+      if (!LeadsBack(*control) || ObstacleTo(*control)) continue;
+      player.Tap(PixelOf(*control));
+      break;
+    }
+  }
+  throw std::runtime_error("there is no way back to the lobby");
+}
+
+void Monkey::TapControl() { player.Tap(ControlPixel()); }
+
+void Monkey::TapAnywhere() { player.Tap(AnyPixel()); }
+
+// In the middle, where the item is.
+void Monkey::Hold() { player.Drag(Vec2(player.options.size) * 0.5f, Vec2(0), random.Float(0, OneIn(8) ? 6 : 1)); }
+
+void Monkey::PressOrLiftFinger() {
+  const int finger = random.Int(0, kFingers);
+  if (player.IsDown(finger)) {
+    player.Release(finger);
+  } else {
+    player.Press(finger, OneIn(2) ? ControlPixel() : AnyPixel());
+  }
+}
+
+void Monkey::SlideFinger() {
+  const int finger = random.Int(0, kFingers);
+  if (player.IsDown(finger)) player.Move(finger, AnyPixel());
+}
+
+void Monkey::Drag() {
+  const Vec2 start = ControlPixel();
+  const Vec2 way = random.InUnitCircle() * 900.0f;
+  player.Drag(start, way, random.Float(0, 0.4f));
+}
+
+void Monkey::Shake() {
+  const float g = random.Float(0, 5);
+  player.Shake(g, random.Float(0, 0.6f));
+}
+
+void Monkey::Wait() { player.Wait(random.Float(0, OneIn(10) ? 3 : 0.5f)); }
+
+void Monkey::DealWithAd() {
+  if (player.Game().GetServices().IsAdOnScreen()) player.CloseAd(OneIn(2));
+}
+
+void Monkey::ChangeAdSupply() {
+  constexpr std::array kSupplies{AdSupply::Fill, AdSupply::Fill, AdSupply::NoFill, AdSupply::NoShow};
+  const AdSupply supply = random.Pick(kSupplies);
+  random.Pick(player.conditions.adSupply) = supply;
+}
+
+void Monkey::ChangeNetwork() { player.host.phone.isOnline = !OneIn(10); }
+
+void Monkey::ChangeConsent() {
+  constexpr std::array kAnswers{ConsentAnswer::Granted, ConsentAnswer::Granted, ConsentAnswer::Ask,
+                                ConsentAnswer::Ask,     ConsentAnswer::Refused, ConsentAnswer::Error};
+  player.conditions.consent = random.Pick(kAnswers);
+}
+
+void Monkey::Leave() { player.LeaveFor(random.Float(0, 120)); }
+
+void Monkey::MoveClock() { player.host.clocks.now.seconds += random.Float(-1, 2) * (OneIn(2) ? 60 : kSecondsPerDay); }
+
+void Monkey::Restart() {
+  player.Quit();
+  // The one that is left is the watcher of the invariants.
+  if (Object::LiveCount() > 1) throw std::runtime_error("objects have outlived their run");
+  player.Launch();
+}
+
+Vec2 Monkey::AnyPixel() { return Vec2(random.InBox(Vec3(0), Vec3(player.options.size, 0))); }
+
+Vec2 Monkey::ControlPixel() {
+  std::vector<SceneObject*> controls = Controls();
+  while (!controls.empty()) {
+    std::swap(random.Pick(controls), controls.back());
+    // Leaving is made rare, or no item would be played for long enough to run dry.
+    const bool isShunned = controls.back()->name == "btnBack" && !OneIn(3);
+    if (!isShunned && !ObstacleTo(*controls.back())) return PixelOf(*controls.back());
+    controls.pop_back();
+  }
+  return AnyPixel();
+}
+
+}  // namespace Halcyra::Drive

@@ -1,0 +1,53 @@
+// Seeded random play, in a world that keeps changing under it.
+#pragma once
+
+#include "engine/core/Math.h"
+#include "engine/core/Random.h"
+
+namespace Halcyra::Drive {
+
+class Player;
+
+class Monkey {
+ public:
+  explicit Monkey(Player& player);
+
+  // Checks the Invariants throughout, walks back to the lobby at the end, and prints a summary. A failure throws
+  // std::runtime_error and names the seed.
+  void Play(int events);
+
+ private:
+  struct Move {
+    int weight;
+    void (Monkey::*make)();
+  };
+
+  void MakeRandomMove();
+  void WalkBackToLobby();
+
+  void TapControl();
+  void TapAnywhere();
+  void Hold();
+  void PressOrLiftFinger();
+  void SlideFinger();
+  void Drag();
+  void Shake();
+  void Wait();
+  void DealWithAd();
+  void ChangeAdSupply();
+  void ChangeNetwork();
+  void ChangeConsent();
+  void Leave();
+  void MoveClock();
+  void Restart();
+
+  bool OneIn(int count) { return random.Int(0, count) == 0; }
+  Vec2 AnyPixel();
+  // A control that can be touched now, or any pixel if there is none.
+  Vec2 ControlPixel();
+
+  Player& player;
+  Random random;
+};
+
+}  // namespace Halcyra::Drive
