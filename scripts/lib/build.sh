@@ -4,7 +4,7 @@ source scripts/lib/packages.sh
 
 # Everything that configuring needs, the tests' libraries included, and Mesa for a machine without a GPU driver.
 install_build_packages() {
-  install_packages ca-certificates ccache cmake fonts-league-spartan g++ libbenchmark-dev libcli11-dev \
+  install_packages ca-certificates ccache cmake fonts-league-spartan g++ libcli11-dev \
     libcurl4-openssl-dev libegl-dev libegl-mesa0 libfmt-dev libgl1-mesa-dri libgles-dev libglm-dev libgmock-dev \
     libgtest-dev libsdl2-dev libstb-dev libtinygltf-dev mold ninja-build nlohmann-json3-dev "$@"
 }

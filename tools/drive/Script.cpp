@@ -19,8 +19,7 @@ Script::Steps Script::Load(const std::filesystem::path& file, int includeDepth) 
   std::ifstream opened;
   if (file != "-") opened.open(file);
   if (!opened || std::filesystem::is_directory(file)) throw BadScript("cannot read " + file.string());
-  Source source{file, file == "-" ? std::cin : opened, includeDepth};
-  return ParseBlock(source, false);
+  return Parse({file, file == "-" ? std::cin : opened, includeDepth});
 }
 
 Script::Steps Script::ParseBlock(Source& source, bool isRepeated) {

@@ -14,6 +14,7 @@ class Script {
  public:
   // "-" is the standard input. Throws BadScript.
   explicit Script(const std::filesystem::path& file) : steps(Load(file, 0)) {}
+  explicit Script(std::istream& stream) : steps(Parse({"-", stream, 0})) {}
 
   // Throws std::runtime_error.
   void Run(Player& player) const { Run(steps, player); }
@@ -33,6 +34,7 @@ class Script {
   };
 
   static Steps Load(const std::filesystem::path& file, int includeDepth);
+  static Steps Parse(Source source) { return ParseBlock(source, false); }
   static Steps ParseBlock(Source& source, bool isRepeated);
   static Command ParseLine(Source& source, Words& words);
   static void Run(const Steps& steps, Player& player);
