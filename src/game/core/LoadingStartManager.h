@@ -1,0 +1,40 @@
+// Runs the start-up: asks for consent, loads the main scene behind its overlay, and starts the ad layer.
+#pragma once
+
+#include <memory>
+
+#include "engine/scene/Component.h"
+
+namespace Halcyra {
+
+class Image;
+class OpacityGroup;
+struct SceneLoad;
+
+class LoadingStartManager final : public Component {
+ public:
+  // The overlay. It lies inside this object, so that it outlives the start-up scene.
+  Handle<OpacityGroup> group;
+  Handle<Image> imgLoading;
+  float timeLoading = 5;
+
+  static Handle<LoadingStartManager> Instance() { return instance; }
+
+  // Starts the ad layer and the bar. Every outcome of the consent flow calls it, once.
+  void Init();
+
+ protected:
+  void OnWake() override { instance = this; }
+  void OnStart() override;
+
+ private:
+  void AskForConsent();
+  void ShowConsentForm();
+  Routine FillBar();
+  Routine FadeAway();
+
+  static inline Handle<LoadingStartManager> instance;
+  std::shared_ptr<const SceneLoad> loadSceneAsync;
+};
+
+}  // namespace Halcyra
