@@ -7,7 +7,8 @@
 
 namespace Halcyra::Content {
 
-Model& LoadItemModel(const DataValue& entry, std::initializer_list<std::string_view> nodes, std::initializer_list<std::string_view> animations) {
+Model& LoadItemModel(const DataValue& entry, std::initializer_list<std::string_view> nodes,
+                     std::initializer_list<std::string_view> animations) {
   const DataValue path = entry["model"];
   Model& model = path.LoadModel();
   for (const std::string_view node : nodes) {

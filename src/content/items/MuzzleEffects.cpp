@@ -4,7 +4,7 @@
 
 #include "engine/assets/Assets.h"
 #include "engine/particles/ParticleEmitter.h"
-#include "AUTOFX"
+#include "game/foundation/SimplePool.h"
 
 namespace Halcyra::Content {
 namespace {
@@ -94,8 +94,9 @@ Layers LayersOf(Discharge kind, Color color) {
       ParticleSettings forks = Burst(Pictures("arc", 3), pale, 7, {110, 190}, {0.08f, 0.18f});
       forks.aspect = 2;
       forks.facing = Facing::AlongMotion;
-      return {Jet(Pictures("arc", 3), color, {380, 620}, 0.16f, 3), Jet(Pictures("arc", 3), kWhite, {260, 580}, 0.1f, 2),
-              Thrown(std::move(forks), 80, {1200, 2200}, 9, 1.2f), Sparks(pale, 10, 100, {0.15f, 0.3f})};
+      return {Jet(Pictures("arc", 3), color, {380, 620}, 0.16f, 3),
+              Jet(Pictures("arc", 3), kWhite, {260, 580}, 0.1f, 2), Thrown(std::move(forks), 80, {1200, 2200}, 9, 1.2f),
+              Sparks(pale, 10, 100, {0.15f, 0.3f})};
     }
     case Discharge::Frost:
       return {Mist(WithAlpha(pale, 0.4f), 4, {0.4f, 0.7f}), Jet(Pictures("flash", 3), color, {240, 400}, 0.1f),
@@ -105,7 +106,8 @@ Layers LayersOf(Discharge kind, Color color) {
               Jet(Pictures("spark"), kWhite, {200, 1400}, 0.28f, 2), Rings(color, 5, 130, {200, 1800}),
               Sparks(pale, 16, 80, {0.2f, 0.4f})};
     case Discharge::Flare:
-      return {Jet(Pictures("flash", 3), color, {480, 560}, 0.2f, 2), Jet(Pictures("flash", 3), kEmber, {280, 400}, 0.14f),
+      return {Jet(Pictures("flash", 3), color, {480, 560}, 0.2f, 2),
+              Jet(Pictures("flash", 3), kEmber, {280, 400}, 0.14f),
               Thrown(Burst(Pictures("smoke", 3), color, 6, {100, 160}, {0.25f, 0.45f}), 25, {600, 1500}, 3, 2.2f),
               Sparks(kEmber, 14, 45, {0.25f, 0.5f})};
     case Discharge::Rings:
@@ -145,7 +147,7 @@ ParticleEmitter& AddPowderSmoke(SceneObject& muzzle, float scale) {
 ObjectTemplate DischargeTemplate(Discharge kind, Color color) {
   return {"Discharge", [layers = LayersOf(kind, color), color](SceneObject& root) {
             AddEffect(root, Glow(color, 760, 0.16f), layers).settings.playsOnEnable = true;
-            root.Add<AutoDestructorFX>();
+            root.Get<ParticleEmitter>().stopped.Add([&root] { SimplePool::Despawn(root); });
           }};
 }
 

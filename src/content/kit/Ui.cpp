@@ -2,7 +2,9 @@
 
 #include <utility>
 
+#include "content/kit/Bob.h"
 #include "content/kit/PopIn.h"
+#include "content/kit/Pulse.h"
 #include "content/kit/TouchTarget.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/AspectFitter.h"
@@ -122,6 +124,17 @@ Widget<Image> Ui::Frame(SceneObject& parent, std::string name, float side, const
 
 Widget<Image> Ui::Icon(SceneObject& parent, std::string name, std::string_view icon) const {
   return Frame(parent, std::move(name), kIconSize, GetSprite("icon_" + std::string(icon)));
+}
+
+Widget<SceneObject> Ui::Hand(SceneObject& parent, std::string name, Vec2 fingertip) const {
+  constexpr Vec2 kFingertipInSprite{0.19f, 0.91f};
+  constexpr float kTapSeconds = 0.9f;
+  auto spot = Group(parent, std::move(name)).Size(0).At(fingertip);
+  Picture(spot, "Picture", "hand")
+      .Pivot(kFingertipInSprite)
+      .With<Pulse>(0.08f, kTapSeconds)
+      .With<Bob>(10.0f, kTapSeconds);
+  return spot;
 }
 
 Widget<Text> Ui::Title(SceneObject& parent, std::string name, std::string text) const {

@@ -50,6 +50,9 @@ class Ui {
   // Icon(row, "Icon", "music") shows icon_music.
   Widget<Image> Icon(SceneObject& parent, std::string name, std::string_view icon) const;
 
+  // A tutorial's tapping hand, which takes no touches. It scales about its fingertip.
+  Widget<SceneObject> Hand(SceneObject& parent, std::string name, Vec2 fingertip) const;
+
   // White with a dark outline, 760 wide and one line high. More text shrinks, unless given a larger Size.
   Widget<Text> Title(SceneObject& parent, std::string name, std::string text = {}) const;
   Widget<Text> Label(SceneObject& parent, std::string name, std::string text = {}) const;

@@ -21,7 +21,10 @@ constexpr float kModeFrameY = -140;
 void AddCounter(SceneObject& header, UIGameplayGun& screen, Color accent) {
   const Ui ui;
   auto counter = ui.Picture(header, "Counter", "pill").Size(kCounterSize).Left(0);
-  ui.Icon(counter, "Icon", screen.typeEquipment == TypeEquipment::GUN ? "bullet" : "energy").Size(80).Left(14).Tint(accent);
+  ui.Icon(counter, "Icon", screen.typeEquipment == TypeEquipment::GUN ? "bullet" : "energy")
+      .Size(80)
+      .Left(14)
+      .Tint(accent);
   screen.txtBullet = ui.Title(counter, "txtBullet").Stretch({90, 0, 20, 0}).FontSize(64);
 }
 

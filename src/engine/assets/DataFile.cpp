@@ -48,6 +48,21 @@ std::vector<std::pair<std::string, DataValue>> DataValue::Members() const {
   return members;
 }
 
+std::vector<DataValue> DataValue::AllTexts() const {
+  std::vector<DataValue> texts;
+  for (std::vector<DataValue> open{*this}; !open.empty();) {
+    const DataValue next = std::move(open.back());
+    open.pop_back();
+    if (next.value->is_string()) texts.push_back(next);
+    if (next.value->is_array()) {
+      for (DataValue& item : next.Items()) open.push_back(std::move(item));
+    } else if (next.value->is_object()) {
+      for (auto& member : next.Members()) open.push_back(std::move(member.second));
+    }
+  }
+  return texts;
+}
+
 bool DataValue::Bool() const {
   if (!value->is_boolean()) Reject("must be true or false");
   return value->get<bool>();
@@ -92,6 +107,8 @@ const Sprite* DataValue::LoadSprite() const { return LoadNamedBy(*this, &Assets:
 const AudioClip* DataValue::LoadSound() const { return LoadNamedBy(*this, &Assets::GetSound); }
 
 Model& DataValue::LoadModel() const { return LoadNamedBy(*this, &Assets::GetModel); }
+
+void DataValue::Preload() const { LoadNamedBy(*this, &Assets::Preload); }
 
 void DataValue::Reject(std::string_view reason) const {
   throw std::runtime_error(fmt::format("{}{} {}", where, where.ends_with(':') ? "" : ":", reason));

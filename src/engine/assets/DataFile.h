@@ -32,6 +32,9 @@ class DataValue {
   std::vector<DataValue> Items(size_t minCount = 0) const;
   std::vector<std::pair<std::string, DataValue>> Members() const;
 
+  // Every text at or below this value.
+  std::vector<DataValue> AllTexts() const;
+
   bool Bool() const;
   int Int(int min, int max) const;
   float Float(float min, float max) const;
@@ -55,6 +58,7 @@ class DataValue {
   const Sprite* LoadSprite() const;
   const AudioClip* LoadSound() const;
   Model& LoadModel() const;
+  void Preload() const;
 
   [[noreturn]] void Reject(std::string_view reason) const;
 

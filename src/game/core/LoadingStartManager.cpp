@@ -56,8 +56,8 @@ Routine LoadingStartManager::FillBar() {
   co_await WaitFrame{};
   co_await WaitEndOfFrame{};
   Tweens::Fill(*imgLoading, kFirstFill, timeLoading).SetEase(Ease::OutQuint).OnComplete({this, [this] {
-    StartRoutine(FadeAway());
-  }});
+                                                                                           StartRoutine(FadeAway());
+                                                                                         }});
 }
 
 Routine LoadingStartManager::FadeAway() {

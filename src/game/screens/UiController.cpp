@@ -67,9 +67,9 @@ void UiController::StartGame(TypeEquipment type) {
   }
   Analytics::LogEventByName(std::string(Helper::analytics_play) + ToString(type));
 
-  const auto open = PickFor(type, {&UiController::OpenUIGameplayGun, &UiController::OpenUIGameplayRacket,
-                                   &UiController::OpenUIGameplayVape, &UiController::OpenUIGameplaySpecialGun,
-                                   &UiController::OpenUIGameplaySaber});
+  const auto open = PickFor(
+      type, {&UiController::OpenUIGameplayGun, &UiController::OpenUIGameplayRacket, &UiController::OpenUIGameplayVape,
+             &UiController::OpenUIGameplaySpecialGun, &UiController::OpenUIGameplaySaber});
   ShowLoadingPanel({this, open});
   HalcyraAdManager::LoadBannerCollab();
 }

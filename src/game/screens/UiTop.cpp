@@ -35,9 +35,11 @@ void UiTop::UpdateUIHaveAnim(TypeItem type) {
 
 void UiTop::SetTextCoin(int coin) {
   if (!tweenCoin) {
-    tweenCoin = Tweens::Count(*this, tmpCoin, coin, kCountSeconds, [this](int coins) { ShowCoins(coins); })
-                    .OnComplete([this] { ShowCoins(WalletCoins()); })
-                    .SetReusable();
+    tweenCoin = Tweens::Count(*this, tmpCoin, coin, kCountSeconds, [this](int coins) {
+                  ShowCoins(coins);
+                }).OnComplete([this] {
+                    ShowCoins(WalletCoins());
+                  }).SetReusable();
   }
   tweenCoin->Replay(tmpCoin, coin);
 }

@@ -2,6 +2,7 @@
 
 # What is read before the main scene loads. The player waits for these without a loading bar, so keep them few.
 set(start_up_patterns
+    backgrounds/lobby.jpg
     data/*
     fonts/*
     sprites/*
