@@ -17,6 +17,7 @@
 #include "engine/render/Light.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/OpacityGroup.h"
+#include "game/ads/AdNotiBreak.h"
 #include "game/core/GameManager.h"
 #include "game/core/PlayerDataManager.h"
 #include "game/foundation/PrefabStorage.h"
