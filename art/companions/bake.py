@@ -44,7 +44,8 @@ def bake_part(part, folder):
     lefts, tops, rights, bottoms = zip(*(picture.getchannel("A").getbbox() for picture in pictures))
     box = min(lefts) - MARGIN, min(tops) - MARGIN, max(rights) + MARGIN, max(bottoms) + MARGIN
     suffixes = [f"_{i}" for i in range(len(pictures))] if len(pictures) > 1 else [""]
-    files = [save(picture.crop(box), f"{folder}/{part.name}{suffix}.png") for picture, suffix in zip(pictures, suffixes)]
+    files = [save(picture.crop(box), f"{folder}/{part.name}{suffix}.png")
+             for picture, suffix in zip(pictures, suffixes)]
     bends = [{"bone": bend.bone, "from": point(*bend.start), "to": point(*bend.end)} for bend in part.bends]
     corner = point(LEFT + box[0] / PIXELS_PER_UNIT, TOP + box[3] / PIXELS_PER_UNIT)
     return {"name": part.name, "pictures": files, "at": corner, "bone": part.bone, "bends": bends}

@@ -20,7 +20,8 @@ def _finger(points, width=11.5):
 
 def open_hand(skin):
     fingers = (_finger("-16,-38 -25,-55 -31,-69", 10) + _finger("-7,-43 -12,-66 -15,-85")
-               + _finger("3,-45 3,-70 3,-92") + _finger("13,-42 18,-65 21,-85") + tube("8,-12 26,-26 39,-43", 21, 13, 9))
+               + _finger("3,-45 3,-70 3,-92") + _finger("13,-42 18,-65 21,-85")
+               + tube("8,-12 26,-26 39,-43", 21, 13, 9))
     creases = brush(skin.line, 1.8, "14,-33 5,-23 4,-9", "-14,-34 -4,-37 6,-36", opacity=0.7)
     return cel(WRIST + PALM + fingers, skin, creases, depth=3.5)
 
@@ -41,7 +42,8 @@ def resting_hand(skin):
 
 def fist(skin, held):
     """Closed round something upright, whose grip is at its own origin."""
-    fingers = [tube(f"{left},{y} {left + 25},{y + 2}", 12, 11) for left, y in ((-16, -18), (-20, -29), (-21, -40), (-19, -51))]
+    fingers = [tube(f"{left},{y} {left + 25},{y + 2}", 12, 11)
+               for left, y in ((-16, -18), (-20, -29), (-21, -40), (-19, -51))]
     thumb = tube("12,-16 20,-38 10,-56", 20, 15, 11)
     return (cel(WRIST + shape("-12,0 -18,-24 -14,-52 14,-52 22,-26 12,0"), skin, depth=4) + at((-2, -36), held)
             + cel(WRIST + thumb + shape("-12,0 -14,-14 14,-24 12,0"), skin, depth=5, weight=2.2)
@@ -58,7 +60,8 @@ def neck(skin):
 def shoe(upper, toe, sole, laces):
     """The ankle is at the origin, the toe points to the right and towards the viewer, and the ground is 84 below."""
     outline = shape("-22,-16! 0,-12 22,-17! 24,12 36,34 54,51 58,70! 18,78 -25,68! -27,42 -22,14")
-    cap = cel(shape("10,76! 16,54 34,43 52,44! 70,80!"), toe, brush(toe.light, 4, "22,57 31,50 42,50"), depth=5, weight=1.6)
+    cap = cel(shape("10,76! 16,54 34,43 52,44! 70,80!"), toe, brush(toe.light, 4, "22,57 31,50 42,50"), depth=5,
+              weight=1.6)
     details = (cap + brush(upper.line, 2.2, "-3,-12 -1,20 10,48") + filled(circle(-13, 16, 5.5), laces)
                + line(laces, 3.6, "3,2 19,0", "4,13 21,10", "7,24 26,20", "12,35 31,29"))
     tread = shape("-28,56! 14,68 59,61! 62,73 54,83 16,87 -27,74!")

@@ -31,20 +31,23 @@ def _laugh(lips):
 def _grin(lips):
     teeth = shape("-19,47! 6,51 30,45! 21,58 6,62 -9,59")
     return (patch(lips, "-22,46! -1,44 6,46! 13,43.5 33,44! 24,62 6,71 -12,64") + filled(teeth, WHITE)
-            + brush(MOUTH, 2.2, "-20,47 -9,59.5 6,63 21,58.5 31,45") + brush(INK, 2.6, "-24,45 -10,49 6,51 21,48.5 35,42")
+            + brush(MOUTH, 2.2, "-20,47 -9,59.5 6,63 21,58.5 31,45")
+            + brush(INK, 2.6, "-24,45 -10,49 6,51 21,48.5 35,42")
             + brush(WHITE, 2.2, "-1,66.5 5,67.5 12,66.5", opacity=0.55))
 
 
 def _smile(lips):
     return (patch(lips, "-17,49! -1,50 6,52! 13,49.5 29,46! 20,60.5 6,66 -8,62")
-            + brush(MOUTH, 3.2, "-21,46 -9,54 6,56.5 21,52.5 33,43") + brush(WHITE, 2.4, "1,61 6,62 12,60.5", opacity=0.65))
+            + brush(MOUTH, 3.2, "-21,46 -9,54 6,56.5 21,52.5 33,43")
+            + brush(WHITE, 2.4, "1,61 6,62 12,60.5", opacity=0.65))
 
 
 def _beam(lips):
     teeth = shape("-13,49! 6,52 25,47! 18,57 6,60 -5,58")
     return (patch(lips, "-16,48! 0,47 6,48.5! 12,46.5 28,46! 20,61 6,68 -8,62") + filled(teeth, MOUTH)
             + within(teeth, patch(WHITE, "-14,44! 26,44! 20,54! 6,57.5 -8,55!"))
-            + brush(MOUTH, 2.6, "-20,45.5 -8,50.5 6,52 19,49.5 32,43") + brush(WHITE, 2.2, "1,64 6,64.8 12,63.5", opacity=0.6))
+            + brush(MOUTH, 2.6, "-20,45.5 -8,50.5 6,52 19,49.5 32,43")
+            + brush(WHITE, 2.2, "1,64 6,64.8 12,63.5", opacity=0.6))
 
 
 MOUTHS = {"laugh": _laugh, "grin": _grin, "smile": _smile, "beam": _beam}
