@@ -17,6 +17,8 @@ constexpr float kTextWidth = 760;
 constexpr float kLineHeightPerEm = 1.4f;
 constexpr float kOutlinePerEm = 0.085f;
 constexpr float kIconSize = 96;
+constexpr float kHeadingSize = 88;
+constexpr float kHeadingWidth = 540;
 
 // A button's face lies above its lip, so what it carries sits a little above the middle.
 constexpr Insets kButtonTextInsets{34, 32, 34, 14};
@@ -190,6 +192,15 @@ ButtonWidget Ui::IconButton(SceneObject& parent, std::string name, std::string_v
         AddText(button, "Label", std::move(caption), Theme::kCaptionSize).Size(kCaptionBox).Bottom(-kCaptionDrop);
   }
   return button;
+}
+
+ButtonWidget Ui::Header(SceneObject& safeArea, std::string title, Color accent) const {
+  AddText(safeArea, "Title", std::move(title), kHeadingSize)
+      .Size({kHeadingWidth, Theme::kIconButtonSize})
+      .TopLeft(Theme::kMargin + Theme::kIconButtonSize + Theme::kGap, Theme::kMargin)
+      .Align(Text::Align::Left)
+      .Tint(accent);
+  return IconButton(safeArea, "btnExit", "back").TopLeft(Theme::kMargin, Theme::kMargin);
 }
 
 ButtonWidget Ui::CloseButton(SceneObject& panel, std::string name) const {

@@ -70,6 +70,8 @@ class Ui {
   // A caption hangs 36 below the button's rectangle.
   ButtonWidget IconButton(SceneObject& parent, std::string name, std::string_view icon, std::string caption = {},
                           std::string_view sprite = "round_off") const;
+  // A shop's heading and, left of it, the "btnExit" that is returned. They leave room for the coin bar.
+  ButtonWidget Header(SceneObject& safeArea, std::string title, Color accent) const;
   // Red, on the top right corner of a panel.
   ButtonWidget CloseButton(SceneObject& panel, std::string name) const;
 

@@ -25,7 +25,7 @@ constexpr float kFeetHeight = 122;
 constexpr float kHaloSize = 1100;
 constexpr Vec2 kHaloCentre{0, 720};
 
-constexpr float kHeaderHeight = 330;
+constexpr float kHeaderHeight = Theme::kIconButtonSize + Theme::kMargin + Theme::kGap;
 constexpr int kCardColumns = 4;
 constexpr Vec2 kCardSize{252, 390};
 constexpr float kCardGap = 6;
@@ -91,9 +91,7 @@ void BuildCompanions(SceneObject& canvas, SceneObject& lobbyStage, UI::UiControl
   auto stage = ui.Group(safe, "Stage").Stretch(Insets{.bottom = kCardSize.y + Theme::kGap, .top = kHeaderHeight});
   shop.girlSkeleton = AddCompanion(ui, stage, "girlSkeleton");
   AddCards(ui, safe, shop);
-  ui.IconButton(safe, "btnExit", "back")
-      .TopLeft(Theme::kMargin, Theme::kMargin)
-      ->clicked.Add(&shop, &ShopGirl::OnExitShop);
+  ui.Header(safe, "Companions", kWhite)->clicked.Add(&shop, &ShopGirl::OnExitShop);
   hub.uiShopGirl = shop;
 }
 

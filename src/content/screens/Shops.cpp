@@ -107,15 +107,7 @@ ShopCharacter& BuildShop(SceneObject& screens, const ItemStyle& style, const Dat
 
   auto room = ui.SafeArea(root);
   AddCardList(room, shop, style);
-  ui.IconButton(room, "btnExit", "back")
-      .TopLeft(Theme::kMargin, Theme::kMargin)
-      ->clicked.Add(&shop, &ShopCharacter::OnExitShop);
-  ui.Title(room, "Title", style.title)
-      .Size({540, Theme::kIconButtonSize})
-      .TopLeft(204, Theme::kMargin)
-      .FontSize(88)
-      .Align(Text::Align::Left)
-      .Tint(style.accent);
+  ui.Header(room, style.title, style.accent)->clicked.Add(&shop, &ShopCharacter::OnExitShop);
   return shop;
 }
 
