@@ -5,7 +5,7 @@
 #include <utility>
 
 #include "engine/storage/Preferences.h"
-#include "game/core/HalcyraDataLevel.h"
+#include "game/core/levels/HalcyraDataLevel.h"
 #include "game/foundation/HalcyraExtensions.h"
 #include "game/foundation/Helper.h"
 

@@ -1,10 +1,15 @@
-#include "game/core/HalcyraDataLevel.h"
+#include "game/core/levels/HalcyraDataLevel.h"
+
+#include <fmt/core.h>
 
 #include <limits>
 #include <nlohmann/json.hpp>
 #include <stdexcept>
 
 #include "engine/assets/DataFile.h"
+#include "engine/core/Log.h"
+#include "engine/core/Numbers.h"
+#include "game/core/PlayerDataManager.h"
 
 namespace Halcyra {
 namespace {
@@ -12,22 +17,16 @@ namespace {
 using Json = nlohmann::json;
 
 constexpr const char* kNormalName = "Normal";
+constexpr int kLargestInt = std::numeric_limits<int>::max();
 
-int AnyInt(const DataValue& value) {
-  return value.Int(std::numeric_limits<int>::min(), std::numeric_limits<int>::max());
-}
-
-void Read(const DataValue& value, int& into) { into = AnyInt(value); }
+void Read(const DataValue& value, int& into) { into = value.Int(std::numeric_limits<int>::min(), kLargestInt); }
 void Read(const DataValue& value, bool& into) { into = value.Bool(); }
 
-void Read(const DataValue& value, LevelType& into) {
-  constexpr int kOnlyKind = static_cast<int>(LevelType::Normal);
-  into = static_cast<LevelType>(value.Int(kOnlyKind, kOnlyKind));
-}
+void Read(const DataValue& value, LevelType& into) { into = static_cast<LevelType>(value.Int(0, kLevelTypeCount - 1)); }
 
 void Read(const DataValue& value, std::vector<int>& into) {
   into.clear();
-  for (const DataValue& item : value.Items()) into.push_back(AnyInt(item));
+  for (const DataValue& item : value.Items()) into.push_back(item.Int(LevelConstraint::kNoIndex, kLargestInt));
 }
 
 template <typename T>
@@ -80,6 +79,62 @@ std::string HalcyraDataLevel::ToJson() const {
       {"DisplayLevel", displayLevel},
   };
   return record.dump();
+}
+
+std::string HalcyraDataLevel::ToString() const {
+  return fmt::format("level: {}, levelType: {}", GetCurrentLevel(), Halcyra::ToString(levelType));
+}
+
+LevelConstraint& HalcyraDataLevel::LevelConstraint() {
+  if (levelConstraint) return *levelConstraint;
+  Log::Error("levelConstraint is not set, using default values!");
+  return levelConstraint.emplace();
+}
+
+void HalcyraDataLevel::SetLevel(Halcyra::LevelType kind, bool increment) {
+  LevelTypeInfo& info = levelTypesIndex.at(kind);
+  if (increment) info.IncreaseLevel(LevelConstraint());
+  SwitchTo(kind);
+}
+
+void HalcyraDataLevel::SetLevel(Halcyra::LevelType kind, int level) {
+  levelTypesIndex.at(kind).SetLevel(level, LevelConstraint());
+  SwitchTo(kind);
+}
+
+void HalcyraDataLevel::SetLevel(int buildIndex) {
+  Halcyra::LevelConstraint& constraint = LevelConstraint();
+  SetLevel(constraint.GetLevelTypeFromBuildIndex(buildIndex), constraint.GetLevelIndexFromBuildIndex(buildIndex));
+}
+
+int HalcyraDataLevel::GetBuildIndex() {
+  if (LevelConstraint().GetStartIndex(levelType) <= 0) levelType = NextKind();
+  const int start = LevelConstraint().GetStartIndex(levelType);
+  return start <= 0 ? Halcyra::LevelConstraint::kNoIndex : SaturatingAdd(start - 1, GetCurrentLevel());
+}
+
+void HalcyraDataLevel::IncreaseLevel() {
+  isKeyCollected = false;
+  displayLevel = SaturatingAdd(displayLevel, 1);
+  Save();
+  levelTypesIndex.at(levelType).IncreaseLevel(LevelConstraint());
+  SwitchTo(NextKind());
+}
+
+void HalcyraDataLevel::Save() { PlayerDataManager::Instance()->SetDataLevel(*this); }
+
+void HalcyraDataLevel::SetIsKeyCollected(bool value) {
+  isKeyCollected = value;
+  Save();
+}
+
+LevelType HalcyraDataLevel::NextKind() const {
+  return static_cast<Halcyra::LevelType>((static_cast<int>(levelType) + 1) % kLevelTypeCount);
+}
+
+void HalcyraDataLevel::SwitchTo(Halcyra::LevelType kind) {
+  levelType = kind;
+  Save();
 }
 
 }  // namespace Halcyra
