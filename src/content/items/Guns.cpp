@@ -22,7 +22,7 @@ using Shells = std::map<std::string, Template<BulletShell>>;
 using Outfit = std::function<void(Gun&)>;
 
 // With the gun's impulse, slow enough for the eye to follow across the screen.
-constexpr float kShellMass = 13;
+constexpr float kShellMass = 8;
 // When the reload animation racks the action.
 constexpr float kLoadedSeconds = 1.1f;
 // Three times this still fits the counter.

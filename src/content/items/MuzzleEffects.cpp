@@ -79,7 +79,7 @@ ParticleSettings Mist(Color color, int count, Spread lifetime) {
   mist.isAdditive = false;
   mist.turbulence = 160;
   mist.spin = {-50, 50};
-  mist.colorOverLifetime.alphaKeys = {{0, 0.5f}, {0.12f, 1}, {1, 0}};
+  mist.colorOverLifetime.alphaKeys = {{0, 0}, {0.14f, 1}, {1, 0}};
   return Thrown(std::move(mist), 32, {120, 700}, 4, 3.2f);
 }
 

@@ -58,13 +58,12 @@ DataShopSkin LoadShopCards(const DataTextureSkin& catalogue) {
   return DataShopSkin(std::move(cards));
 }
 
-void BuildCard(SceneObject& root, Color accent) {
+void BuildCard(SceneObject& root) {
   const Ui ui;
   auto& card = root.Add<ItemSkinShop>();
   card.spriteBackgrounds = {ui.GetSprite("card_locked"), ui.GetSprite("card_unlocked")};
   card.spriteButton = {ui.GetSprite("button_neutral"), ui.GetSprite("button_green")};
   card.ImgBg = ui.Picture(root, "ImgBg", "card_locked").Stretch();
-  ui.Picture(root, "Glow", "glow").Size(kIconSize + 60).Top(0).Tint(WithAlpha(accent, 0.45f)).Additive();
   card.icon = ui.Frame(root, "icon", kIconSize).Top(Theme::kGap);
 
   // In the order of TypeButtonBehavior.
@@ -91,7 +90,7 @@ void AddCardList(SceneObject& room, ShopCharacter& shop, const ItemStyle& style)
   shop.contents = list.Add<ShopContent>();
   shop.contents->typeEquipment = style.item;
   shop.contents->rectTransParent = list->content;
-  shop.contents->itemSkinShopPrefab = {"Card", [accent = style.accent](SceneObject& root) { BuildCard(root, accent); }};
+  shop.contents->itemSkinShopPrefab = {"Card", BuildCard};
 
   auto notice = ui.Picture(room, "notEnoughGold", "pill").Size({440, 110});
   ui.Label(notice, "Label", "Not enough coins").Stretch(Theme::kGap).Tint(Theme::kGold);

@@ -1,0 +1,81 @@
+#include "game/play/gun/Gun.h"
+
+#include "engine/scene/World.h"
+#include "engine/tween/Tweener.h"
+#include "game/play/gun/BulletShell.h"
+#include "game/screens/UiController.h"
+#include "support/GameTest.h"
+
+namespace Halcyra {
+namespace {
+
+class GunTest : public GameTest {
+ protected:
+  void StartPlaying(TypeEquipment item) {
+    LaunchToLobby();
+    screen = &dynamic_cast<UIGameplayGun&>(*UI::Hub().PlayScreenOf(item));
+    screen->StartGame();
+    player.Step();
+  }
+
+  // Refills the magazine as it goes.
+  void HoldFire(int seconds) {
+    Play("press mobileInput");
+    for (int half = 0; half < 2 * seconds; ++half) {
+      screen->CurrentGun()->ReloadBulletDone();
+      player.Wait(0.5f);
+    }
+    Play("release");
+  }
+
+  UIGameplayGun* screen = nullptr;
+};
+
+class SustainedFireTest : public GunTest, public testing::WithParamInterface<TypeEquipment> {};
+
+TEST_P(SustainedFireTest, MakesNoObjectsOnceThePoolsAreWarm) {
+  StartPlaying(GetParam());
+  HoldFire(5);
+  player.Wait(4);
+  const size_t warm = Object::LiveCount();
+  HoldFire(10);
+  player.Wait(4);
+  EXPECT_GT(player.transcript.Count("sound * once shot_*"), 50u);
+  EXPECT_EQ(Object::LiveCount(), warm);
+}
+
+INSTANTIATE_TEST_SUITE_P(BothGuns, SustainedFireTest, testing::Values(TypeEquipment::GUN, TypeEquipment::SPECIAL_GUN),
+                         [](const auto& test) { return ToString(test.param); });
+
+TEST_F(GunTest, AShellTumblesAwayAndReturnsAfterThreeSecondsOfGameTime) {
+  StartPlaying(TypeEquipment::GUN);
+  player.Wait(2);
+  const size_t tweensAtRest = GameWorld().GetTweener().Count();
+  Play("tap mobileInput");
+  const Handle<BulletShell> shell = GameWorld().FindAll<BulletShell>().at(0);
+  const Vec3 start = shell->Owner().Position();
+
+  player.Wait(0.5f);
+  const Vec3 way = shell->Owner().Position() - start;
+  EXPECT_TRUE(way.x > 0 && way.y < 0 && way.z < 0);
+  EXPECT_EQ(GameWorld().GetTweener().Count(), tweensAtRest + 1);
+
+  player.Wait(2.4f);
+  EXPECT_TRUE(shell->IsRunning());
+  player.Wait(0.2f);
+  EXPECT_FALSE(shell->IsRunning());
+  EXPECT_EQ(GameWorld().GetTweener().Count(), tweensAtRest);
+}
+
+TEST_F(GunTest, TheLatestReloadDecidesAboutTheBoost) {
+  StartPlaying(TypeEquipment::GUN);
+  Gun& gun = *screen->CurrentGun();
+  gun.ReloadBullet(true);
+  player.Wait(0.5f);
+  gun.ReloadBullet(false);
+  player.Wait(2);
+  EXPECT_EQ(gun.CurrentBullet(), gun.bulletMax);
+}
+
+}  // namespace
+}  // namespace Halcyra
