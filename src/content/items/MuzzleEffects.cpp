@@ -4,7 +4,7 @@
 
 #include "engine/assets/Assets.h"
 #include "engine/particles/ParticleEmitter.h"
-#include "game/foundation/SimplePool.h"
+#include "game/foundation/utilities/AutoDestructorFX.h"
 
 namespace Halcyra::Content {
 namespace {
@@ -147,7 +147,7 @@ ParticleEmitter& AddPowderSmoke(SceneObject& muzzle, float scale) {
 ObjectTemplate DischargeTemplate(Discharge kind, Color color) {
   return {"Discharge", [layers = LayersOf(kind, color), color](SceneObject& root) {
             AddEffect(root, Glow(color, 760, 0.16f), layers).settings.playsOnEnable = true;
-            root.Get<ParticleEmitter>().stopped.Add([&root] { SimplePool::Despawn(root); });
+            root.Add<AutoDestructorFX>();
           }};
 }
 
