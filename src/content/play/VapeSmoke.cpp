@@ -113,7 +113,7 @@ ParticleSettings Splutter() {
 
 // White whatever the juice: the light on a cloud, without which a coloured one looks flat.
 ParticleSettings Highlights(ParticleSettings cloud) {
-  cloud.startColor.a = 0.3f;
+  cloud.startColor.a = 0.2f;
   cloud.rate *= 0.8f;
   cloud.burst /= 2;
   cloud.endSize *= 0.7f;
