@@ -84,6 +84,7 @@ void Engine::Frame(float elapsedSeconds, DrawList* picture) {
 }
 
 void Engine::Paint(DrawList& picture) {
+  facilities->assets.hasAudience = true;
   picture.Clear();
   facilities->painter.Paint(picture);
 }

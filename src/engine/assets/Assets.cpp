@@ -69,7 +69,8 @@ std::string Assets::ReadFile(std::string_view path) {
 
 void Assets::Preload(std::string_view path) {
   if (path.ends_with(".ogg")) {
-    GetSound(path)->Prepare();
+    const AudioClip* sound = GetSound(path);
+    if (hasAudience) sound->Prepare();
   } else if (path.ends_with(".glb")) {
     GetModel(path);
   } else {

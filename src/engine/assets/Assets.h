@@ -23,6 +23,9 @@ struct Sprite;
 
 class Assets final : public Ambient<Assets> {
  public:
+  // Set once the run has painted a picture. A run that nobody watches gains nothing by working ahead.
+  bool hasAudience = false;
+
   // Loads the font at once: painting, which needs it, could only report its loss, frame after frame.
   explicit Assets(AssetSource& source);
   ~Assets();

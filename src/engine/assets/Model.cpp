@@ -18,22 +18,35 @@ const T* FindNamed(const std::vector<T>& list, std::string_view name) {
   return found == list.end() ? nullptr : &*found;
 }
 
+template <typename Reader>
+auto ReadWith(const std::string& path, const Reader& read) {
+  const std::string bytes = Assets::Current().ReadFile(path);
+  try {
+    return read(bytes);
+  } catch (const std::runtime_error& error) {
+    RejectAsset(path, error.what());
+  }
+}
+
 }  // namespace
 
-Model::Model(std::string path) : path(std::move(path)) {
-  if (!LooksLikeGlb(Assets::Current().ReadFile(this->path))) RejectAsset(this->path, "not a whole binary glTF model");
-}
+Model::Model(std::string path)
+    : path(std::move(path)), data(std::make_unique<ModelData>(ReadWith(this->path, ReadGlb))) {}
 
 Model::~Model() = default;
 
 void Model::BuildUnder(SceneObject& parent) {
+  if (data->meshes.empty()) {
+    data->meshes = ReadWith(path, [this](std::string_view bytes) { return ReadGlbMeshes(bytes, data->materials); });
+  }
+
   std::vector<SceneObject*> objects;
-  for (const ModelData::Node& node : Data().nodes) {
+  for (const ModelData::Node& node : data->nodes) {
     SceneObject& object = (node.parent ? *objects[*node.parent] : parent).AddChild(node.name);
     object.SetLocalPosition(node.position);
     object.SetLocalRotation(node.rotation);
     object.SetLocalScale(node.scale);
-    if (node.mesh) object.Add<MeshRenderer>(data->meshes[*node.mesh], data->materials);
+    if (node.mesh) object.Add<MeshRenderer>(data->meshes.at(*node.mesh), data->materials);
     objects.push_back(&object);
   }
 }
@@ -44,32 +57,21 @@ SceneObject& Model::Node(const SceneObject& parent, std::string_view name) const
   return *object;
 }
 
-bool Model::HasNode(std::string_view name) const { return FindNamed(Data().nodes, name) != nullptr; }
+bool Model::HasNode(std::string_view name) const { return FindNamed(data->nodes, name) != nullptr; }
 
 Material& Model::SharedMaterial(std::string_view name) {
-  const auto& names = Data().materialNames;
+  const auto& names = data->materialNames;
   const auto found = std::find(names.begin(), names.end(), name);
   if (found == names.end()) FailToFind("material", name);
   return data->materials[found - names.begin()];
 }
 
-bool Model::HasAnimation(std::string_view name) const { return FindNamed(Data().animations, name) != nullptr; }
+bool Model::HasAnimation(std::string_view name) const { return FindNamed(data->animations, name) != nullptr; }
 
 const AnimationClip& Model::Animation(std::string_view name) const {
-  const AnimationClip* clip = FindNamed(Data().animations, name);
+  const AnimationClip* clip = FindNamed(data->animations, name);
   if (!clip) FailToFind("animation", name);
   return *clip;
-}
-
-ModelData& Model::Data() const {
-  if (data) return *data;
-  const std::string bytes = Assets::Current().ReadFile(path);
-  try {
-    data = std::make_unique<ModelData>(ReadGlb(bytes));
-  } catch (const std::runtime_error& error) {
-    RejectAsset(path, error.what());
-  }
-  return *data;
 }
 
 void Model::FailToFind(std::string_view kind, std::string_view name) const {

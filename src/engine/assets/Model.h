@@ -14,12 +14,9 @@ struct ModelData;
 // A glTF model, turned into the engine's space. Its look-ups throw with the file's name when there is no match.
 class Model {
  public:
-  // A run opens few of its models, so the file is only glanced at here, and read in full when first needed.
+  // A run shows few of its models, so the meshes are read only when it is first built.
   explicit Model(std::string path);
   ~Model();
-
-  // Reads it now. A malformed file throws std::runtime_error.
-  void Load() const { Data(); }
 
   // Adds its nodes below `parent` as scene objects of the same names, with a MeshRenderer where they have a mesh.
   void BuildUnder(SceneObject& parent);
@@ -33,11 +30,10 @@ class Model {
   const AnimationClip& Animation(std::string_view name) const;
 
  private:
-  ModelData& Data() const;
   [[noreturn]] void FailToFind(std::string_view kind, std::string_view name) const;
 
   std::string path;
-  mutable std::unique_ptr<ModelData> data;
+  std::unique_ptr<ModelData> data;
 };
 
 }  // namespace Halcyra

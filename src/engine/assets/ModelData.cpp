@@ -234,15 +234,6 @@ gltf::Model Parse(std::string_view file) {
 
 }  // namespace
 
-bool LooksLikeGlb(std::string_view file) {
-  struct {
-    uint32_t magic, version, length;
-  } header{};
-  if (file.size() < sizeof(header) || !file.starts_with("glTF")) return false;
-  std::memcpy(&header, file.data(), sizeof(header));
-  return header.length == file.size();
-}
-
 ModelData ReadGlb(std::string_view bytes) {
   const gltf::Model file = Parse(bytes);
   ModelData model;
@@ -250,10 +241,16 @@ ModelData ReadGlb(std::string_view bytes) {
     model.materials.emplace_back(ReadSurface(material));
     model.materialNames.push_back(material.name);
   }
-  for (const gltf::Mesh& mesh : file.meshes) model.meshes.push_back(ReadMesh(file, mesh, model.materials));
   ReadNodes(file, Entry(file.scenes, std::max(file.defaultScene, 0)).nodes, {}, model.nodes);
   for (const gltf::Animation& animation : file.animations) model.animations.push_back(ReadAnimation(file, animation));
   return model;
+}
+
+std::vector<Mesh> ReadGlbMeshes(std::string_view bytes, const std::vector<Material>& materials) {
+  const gltf::Model file = Parse(bytes);
+  std::vector<Mesh> meshes;
+  for (const gltf::Mesh& mesh : file.meshes) meshes.push_back(ReadMesh(file, mesh, materials));
+  return meshes;
 }
 
 }  // namespace Halcyra

@@ -30,9 +30,8 @@ struct ModelData {
   std::vector<AnimationClip> animations;
 };
 
-// Whether the bytes begin as binary glTF, and are as many as they say.
-bool LooksLikeGlb(std::string_view file);
-// Throws std::runtime_error with the reason.
+// Both throw std::runtime_error with the reason. The first leaves the meshes out.
 ModelData ReadGlb(std::string_view bytes);
+std::vector<Mesh> ReadGlbMeshes(std::string_view bytes, const std::vector<Material>& materials);
 
 }  // namespace Halcyra

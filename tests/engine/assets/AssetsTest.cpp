@@ -52,12 +52,15 @@ TEST_F(AssetsTest, AMutatedModelLoadsOrIsRefused) {
     bytes[bytes.find_first_of("0123456789", random.Index(kDescriptionBytes))] =
         static_cast<char>('0' + random.Index(10));
     host.assets.patches["mutant.glb"] = bytes;
+    std::optional<Model> model;
+    SceneObject& holder = MakeRoot();
     try {
-      Model("mutant.glb").Load();
+      model.emplace("mutant.glb").BuildUnder(holder);
     } catch (const std::runtime_error& error) {
       EXPECT_THAT(error.what(), HasSubstr("mutant.glb"));
       ++refusals;
     }
+    holder.DestroyNow();
   }
   EXPECT_GT(refusals, 0);
 }
