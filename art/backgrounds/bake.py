@@ -5,7 +5,7 @@ import tempfile
 from pathlib import Path
 
 import numpy as np
-from PIL import Image
+from PIL import Image, ImageDraw
 
 from . import nebula, particles
 from .paint import HEIGHT, WIDTH, bloom, blur, develop, grid
@@ -14,6 +14,7 @@ ASSETS = Path("assets")
 PLAY_BACKGROUNDS = ("range", "alley", "hangar", "nebula", "forest", "lounge")
 INTERFACE_GROUNDS = ("lobby", "shop")
 ICON_SIZE = 192
+ICON_CORNER_RADIUS = 44
 JPEG_QUALITY = 90
 GRAIN = 1.1
 
@@ -49,13 +50,22 @@ def destination(folder, file):
     return ASSETS / folder / file
 
 
+def round_corners(icon):
+    """So that it sits inside the frame of a strip's row."""
+    oversampling = 4
+    mask = Image.new("L", (ICON_SIZE * oversampling,) * 2)
+    ImageDraw.Draw(mask).rounded_rectangle((0, 0, *mask.size), ICON_CORNER_RADIUS * oversampling, fill=255)
+    icon.putalpha(mask.reduce(oversampling))
+    return icon
+
+
 def save_icon(name, picture):
     """The icon is brighter than the background and squeezes in more of its height than a square crop would."""
     margin = (HEIGHT - 1.6 * WIDTH) / 2
     icon = to_image(develop(picture * 1.7)).resize((ICON_SIZE, ICON_SIZE), Image.Resampling.LANCZOS,
                                                    (0, margin, WIDTH, HEIGHT - margin))
     path = destination("icons/backgrounds", f"{name}.png")
-    icon.save(path)
+    round_corners(icon).save(path)
     subprocess.run(["pngquant", "--force", "--strip", "--speed", "1", "--output", path, path], check=True)
 
 

@@ -14,7 +14,7 @@ namespace {
 constexpr float kRowSize = 160;
 constexpr float kRowGap = 8;
 constexpr float kRim = 6;
-constexpr Insets kIconInsets{13, 19, 13, 7};
+constexpr Insets kIconInsets{16, 23, 16, 9};
 
 // On a tall screen the rows do not fill the lane, and the panel ends where they do.
 class HugRows final : public Component {

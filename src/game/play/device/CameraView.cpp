@@ -28,9 +28,10 @@ void Fit(RawImage& view, AspectFitter& fitter, const CameraTexture* texture, boo
   fitter.aspectRatio = ratio;
 
   // The fitter sizes the picture as it lies on the sensor. Stood upright, its width must span the screen's height,
-  // or on a screen that is wider than high, its height the screen's width.
+  // and its height the screen's width.
   const Vec2 screen = Screen::Current().PixelSize();
-  view.Owner().SetLocalScale(screen.x >= screen.y ? screen.x / screen.y : 1 / ratio);
+  const float toSpanWidth = screen.x / screen.y;
+  view.Owner().SetLocalScale(toSpanWidth >= 1 ? toSpanWidth : glm::max(toSpanWidth, 1 / ratio));
 
   const auto angle = static_cast<float>(texture->VideoRotationAngle());
   view.Owner().SetLocalRotation(FromEuler(isMirrored ? Vec3(kHalfTurn, 0, angle) : Vec3(0, 0, -angle)));

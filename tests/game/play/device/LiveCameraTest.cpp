@@ -50,6 +50,11 @@ TEST_F(LiveCameraTest, FitsThePictureToTheScreen) {
   EXPECT_FLOAT_EQ(view.fitter.aspectRatio, 1280.0f / 720);
   EXPECT_FLOAT_EQ(view.object.LocalScale().x, 720.0f / 1280);
 
+  Screen::Current().Resize({750, 1000});
+  Step();
+  EXPECT_FLOAT_EQ(view.object.LocalScale().x, 0.75f)
+      << "a picture that is narrower than the screen must still cover it";
+
   Screen::Current().Resize({1500, 1000});
   Step();
   EXPECT_FLOAT_EQ(view.object.LocalScale().x, 1.5f);
