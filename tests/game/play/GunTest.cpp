@@ -1,8 +1,7 @@
-#include "game/play/gun/Gun.h"
-
 #include "engine/scene/World.h"
 #include "engine/tween/Tweener.h"
 #include "game/play/gun/BulletShell.h"
+#include "game/play/gun/Gun.h"
 #include "game/screens/UiController.h"
 #include "support/GameTest.h"
 
