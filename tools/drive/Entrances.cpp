@@ -5,6 +5,8 @@
 #include "drive/Words.h"
 #include "engine/scene/World.h"
 #include "game/ads/PopupGDPR.h"
+#include "game/play/UIGameplay.h"
+#include "game/screens/UiController.h"
 
 namespace Halcyra::Drive {
 namespace {
@@ -26,10 +28,22 @@ T& The() {
   return *screen;
 }
 
+// For the item in play. Outside play it is for the racket, the one item whose skins a launch leaves locked.
+void Suggest() {
+  auto& hub = The<UI::UiController>();
+  Handle<UIGameplay> screen = hub.UiGameplayRacket;
+  for (const Handle<UIGameplay>& other : GameWorld().FindAll<UIGameplay>()) {
+    if (other->IsPlaying()) screen = other;
+  }
+  hub.ShowPopupSuggest(*screen, screen->typeEquipment);
+}
+
 }  // namespace
 
 Entrance ParseEntrance(Words& words) {
   return words.OneOf<Entrance>({
+      {"racket", [] { The<UI::UiController>().OpenUIGameplayRacket(); }},
+      {"suggest", Suggest},
       {"consent", [] { The<PopupGDPR>().IsChecked(); }},
   });
 }

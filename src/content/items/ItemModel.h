@@ -6,6 +6,7 @@
 namespace Halcyra {
 class DataValue;
 class Model;
+class SceneObject;
 }  // namespace Halcyra
 
 namespace Halcyra::Content {
@@ -14,5 +15,8 @@ namespace Halcyra::Content {
 // when a player first picks it.
 Model& LoadItemModel(const DataValue& entry, std::initializer_list<std::string_view> nodes = {},
                      std::initializer_list<std::string_view> animations = {});
+
+// A child that grows with a taller screen, so that a slim item under it stays the largest thing there.
+SceneObject& AddScreenFit(SceneObject& parent);
 
 }  // namespace Halcyra::Content

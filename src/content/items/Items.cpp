@@ -1,6 +1,8 @@
 #include "content/items/Items.h"
 
 #include "content/items/Guns.h"
+#include "content/items/Rackets.h"
+#include "content/items/Sabers.h"
 #include "content/items/Vapes.h"
 #include "engine/assets/DataFile.h"
 #include "game/core/DataTextureSkin.h"
@@ -20,6 +22,8 @@ void LoadBackgrounds(const DataValue& data, DataTextureSkin& catalogue) {
 void LoadItems(DataTextureSkin& catalogue) {
   LoadBackgrounds(DataFile::Load("data/backgrounds.json").Root(), catalogue);
   LoadGuns(DataFile::Load("data/guns.json").Root(), catalogue);
+  LoadRackets(DataFile::Load("data/rackets.json").Root(), catalogue);
+  LoadSabers(DataFile::Load("data/sabers.json").Root(), catalogue);
   LoadVapes(DataFile::Load("data/vapes.json").Root(), catalogue);
 }
 

@@ -2,44 +2,13 @@
 
 #include <string>
 
-#include "engine/assets/Assets.h"
-#include "engine/particles/ParticleEmitter.h"
-#include "game/foundation/utilities/AutoDestructorFX.h"
+#include "content/items/Particles.h"
 
 namespace Halcyra::Content {
 namespace {
 
-using Facing = ParticleSettings::Facing;
-using Layers = std::vector<ParticleSettings>;
-
 constexpr Color kFire = Rgb(0xFF8A1E);
 constexpr Color kEmber = Rgb(0xFFD98A);
-
-// "smoke" with 3 variants is particles/smoke_0.png to smoke_2.png.
-std::vector<const Sprite*> Pictures(const std::string& name, int variants = 0) {
-  Assets& assets = Assets::Current();
-  if (variants == 0) return {assets.GetSprite("particles/" + name + ".png")};
-  std::vector<const Sprite*> pictures;
-  for (int i = 0; i < variants; ++i) pictures.push_back(Pictures(name + '_' + std::to_string(i)).front());
-  return pictures;
-}
-
-// A burst of light that is brightest in the frame of the shot.
-ParticleSettings Burst(std::vector<const Sprite*> pictures, Color color, int count, Spread size, Spread lifetime) {
-  return {.sprites = std::move(pictures),
-          .isAdditive = true,
-          .duration = 0,
-          .burst = count,
-          .maxParticles = count,
-          .lifetime = lifetime,
-          .size = size,
-          .startColor = color,
-          .colorOverLifetime = {.alphaKeys = {{0.3f, 1}, {1, 0}}}};
-}
-
-ParticleSettings Glow(Color color, float width, float seconds) {
-  return Burst(Pictures("glow"), color, 1, {width, width}, {seconds, seconds});
-}
 
 // Stands on the muzzle.
 ParticleSettings Jet(std::vector<const Sprite*> pictures, Color color, Vec2 size, float seconds, int count = 1) {
@@ -51,36 +20,12 @@ ParticleSettings Jet(std::vector<const Sprite*> pictures, Color color, Vec2 size
   return jet;
 }
 
-ParticleSettings Thrown(ParticleSettings layer, float coneDegrees, Spread speed, float drag, float endSize) {
-  layer.coneDegrees = coneDegrees;
-  layer.speed = speed;
-  layer.drag = drag;
-  layer.endSize = endSize;
-  return layer;
-}
-
-ParticleSettings Sparks(Color color, int count, float coneDegrees, Spread lifetime) {
-  ParticleSettings sparks = Burst(Pictures("spark"), color, count, {26, 48}, lifetime);
-  sparks.aspect = 1.8f;
-  sparks.facing = Facing::AlongMotion;
-  return Thrown(std::move(sparks), coneDegrees, {900, 2600}, 5, 0.4f);
-}
-
 // Seen from the side, as they travel away from the muzzle.
 ParticleSettings Rings(Color color, int count, float width, Spread speed) {
   ParticleSettings rings = Burst(Pictures("ring"), color, count, {width * 0.8f, width}, {0.3f, 0.45f});
   rings.aspect = 0.36f;
   rings.facing = Facing::AlongEmitter;
   return Thrown(std::move(rings), 0, speed, 3, 2.6f);
-}
-
-ParticleSettings Mist(Color color, int count, Spread lifetime) {
-  ParticleSettings mist = Burst(Pictures("smoke", 3), color, count, {70, 110}, lifetime);
-  mist.isAdditive = false;
-  mist.turbulence = 160;
-  mist.spin = {-50, 50};
-  mist.colorOverLifetime.alphaKeys = {{0, 0}, {0.14f, 1}, {1, 0}};
-  return Thrown(std::move(mist), 32, {120, 700}, 4, 3.2f);
 }
 
 Layers LayersOf(Discharge kind, Color color) {
@@ -117,14 +62,6 @@ Layers LayersOf(Discharge kind, Color color) {
   Fail("an unknown discharge");
 }
 
-// Playing the first emitter plays the others, which are its children.
-ParticleEmitter& AddEffect(SceneObject& object, ParticleSettings first, const Layers& others) {
-  auto& emitter = object.Add<ParticleEmitter>();
-  emitter.settings = std::move(first);
-  for (const ParticleSettings& layer : others) object.AddChild("Layer").Add<ParticleEmitter>().settings = layer;
-  return emitter;
-}
-
 SceneObject& AddScaled(SceneObject& muzzle, std::string name, float scale) {
   SceneObject& object = muzzle.AddChild(std::move(name));
   object.SetLocalScale(scale);
@@ -145,10 +82,7 @@ ParticleEmitter& AddPowderSmoke(SceneObject& muzzle, float scale) {
 }
 
 ObjectTemplate DischargeTemplate(Discharge kind, Color color) {
-  return {"Discharge", [layers = LayersOf(kind, color), color](SceneObject& root) {
-            AddEffect(root, Glow(color, 760, 0.16f), layers).settings.playsOnEnable = true;
-            root.Add<AutoDestructorFX>();
-          }};
+  return PooledEffect("Discharge", Glow(color, 760, 0.16f), LayersOf(kind, color));
 }
 
 }  // namespace Halcyra::Content

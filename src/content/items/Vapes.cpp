@@ -6,7 +6,6 @@
 #include "engine/assets/DataFile.h"
 #include "engine/assets/Model.h"
 #include "engine/render/MeshRenderer.h"
-#include "engine/ui/Screen.h"
 #include "game/core/DataTextureSkin.h"
 #include "game/play/vape/Box.h"
 #include "game/play/vape/Tank.h"
@@ -17,18 +16,8 @@ namespace {
 
 // A body hangs below the joint further than a tank rises above it.
 constexpr float kJointHeight = 90;
-constexpr float kScaleOnTallestScreen = 1.22f;
 constexpr float kFireCoatSize = 300;
 constexpr Vec2 kGaugeSize{120, 16};
-
-// A vape is slim enough to grow with a taller screen, and so stays the largest thing on it.
-class GrowWithScreen final : public Component {
- protected:
-  void OnLateFrame() override {
-    const float extraHeight = Screen::Current().CanvasSize().y - kMinCanvasHeight;
-    Owner().SetLocalScale(glm::mix(1.0f, kScaleOnTallestScreen, extraHeight / (kMaxCanvasHeight - kMinCanvasHeight)));
-  }
-};
 
 Template<Box> BoxTemplate(Model& model) {
   return {"Box", [&model](SceneObject& root) {
@@ -60,9 +49,7 @@ Template<Vape> VapeTemplate(const Template<Box>& box, const Template<Tank>& tank
   return {"Vape", [box, tank](SceneObject& root) {
             Vape& vape = root.Add<Vape>();
             vape.rectTransform = root.AddChild("rectTransform");
-            SceneObject& fit = vape.rectTransform->AddChild("Fit");
-            fit.Add<GrowWithScreen>();
-            vape.container = fit.AddChild("container");
+            vape.container = AddScreenFit(*vape.rectTransform).AddChild("container");
             vape.container->SetAnchoredY(kJointHeight);
             vape.currentTank = tank.Instantiate(&*vape.container);
             vape.currentBox = box.Instantiate(&*vape.container);

@@ -1,8 +1,11 @@
 #include "content/play/PlayScreens.h"
 
 #include "content/kit/Ui.h"
+#include "content/play/EnergyScreens.h"
 #include "content/play/GunScreen.h"
+#include "content/play/SuggestPopup.h"
 #include "content/play/VapeScreen.h"
+#include "game/play/PopupSuggest.h"
 #include "game/play/UIGameplay.h"
 #include "game/play/device/LiveCamera.h"
 #include "game/play/device/ShakeDetecter.h"
@@ -34,6 +37,9 @@ void BuildPlayScreens(SceneObject& scene, SceneObject& canvas, UI::UiController&
   hub.UiGameplayGun = TieToShop(BuildGunScreen(canvas, catalogue, TypeEquipment::GUN), hub);
   hub.UiGameplaySpecialGun = TieToShop(BuildGunScreen(canvas, catalogue, TypeEquipment::SPECIAL_GUN), hub);
   hub.UiGameplayVape = TieToShop(BuildVapeScreen(canvas, catalogue), hub);
+  hub.UiGameplaySaber = TieToShop(BuildSaberScreen(canvas, catalogue), hub);
+  hub.UiGameplayRacket = TieToShop(BuildRacketScreen(canvas, catalogue), hub);
+  hub.popupSuggest = BuildSuggestPopup(canvas);
 }
 
 }  // namespace Halcyra::Content

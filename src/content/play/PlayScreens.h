@@ -10,8 +10,9 @@ class UiController;
 
 namespace Halcyra::Content {
 
-// Adds the play screens to the canvas, hidden, and ties each to the hub and to its skin shop, which the hub must
-// already have. Adds the live camera and the shake detector to the scene. The catalogue must outlive the scene.
+// Adds the play screens and the suggest popup to the canvas, hidden. Ties each screen to the hub and to its skin shop,
+// which the hub must already have. Adds the live camera and the shake detector to the scene. The catalogue must
+// outlive the scene.
 void BuildPlayScreens(SceneObject& scene, SceneObject& canvas, UI::UiController& hub, const DataTextureSkin& catalogue);
 
 }  // namespace Halcyra::Content

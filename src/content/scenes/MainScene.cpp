@@ -27,7 +27,8 @@ namespace Halcyra::Content {
 namespace {
 
 // Whatever these name is loaded behind the loading bar.
-constexpr std::array kCatalogues{"data/sounds.json", "data/guns.json", "data/vapes.json", "data/backgrounds.json",
+constexpr std::array kCatalogues{"data/sounds.json",    "data/guns.json",  "data/sabers.json",
+                                 "data/rackets.json",   "data/vapes.json", "data/backgrounds.json",
                                  "data/companions.json"};
 
 constexpr Vec3 kFillLightAngles{35, -30, 0};

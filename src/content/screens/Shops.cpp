@@ -49,8 +49,6 @@ DataShopSkin LoadShopCards(const DataTextureSkin& catalogue) {
   DataShopSkin::Cards cards;
   for (const ItemStyle& style : {kGunStyle, kSpecialGunStyle, kSaberStyle, kVapeStyle}) {
     const auto skinCount = static_cast<int>(catalogue.GetIcons(style.item).size());
-    cards[style.item];
-    if (skinCount == 0) continue;
     for (const DataValue& entry : file.Root()[ToString(style.item)].Items(1)) {
       cards[style.item].push_back(LoadCard(entry, skinCount));
     }
@@ -118,14 +116,13 @@ void AddComingSoon(ShopCharacter& shop, const DataTextureSkin& catalogue) {
   root.Add<TouchReceiver>();
 
   constexpr Vec2 kPlace{0, 170};
-  const auto& icons = catalogue.racketIcon;
   ui.Picture(root, "Rays", "rays")
       .Size(1040)
       .At(kPlace)
       .Tint(WithAlpha(kRacketStyle.accent, 0.4f))
       .Additive()
       .With<Spin>();
-  ui.Frame(root, "Icon", 620, icons.empty() ? nullptr : icons.back()).At(kPlace).With<Bob>();
+  ui.Frame(root, "Icon", 620, catalogue.racketIcon.back()).At(kPlace).With<Bob>();
   ui.Title(root, "Notice", "Coming soon").Size({900, 160}).At({0, -360}).FontSize(Theme::kHeadlineSize);
 }
 

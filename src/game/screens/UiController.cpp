@@ -13,6 +13,7 @@
 #include "game/core/PlayerDataManager.h"
 #include "game/foundation/Helper.h"
 #include "game/foundation/Yielders.h"
+#include "game/play/PopupSuggest.h"
 #include "game/play/UIGameplay.h"
 #include "game/screens/settings/UISetting.h"
 #include "game/screens/shops/ShopCharacter.h"
@@ -45,9 +46,7 @@ void UiController::Init() {
   uiShopGirl->Config();
   tutHand2->SetActive(false);
   tutHand->SetActive(IsTutorialPending());
-  for (const TypeEquipment item : kItemsOnOffer) {
-    if (PlayScreenOf(item)) PlayScreenOf(item)->InitShop();
-  }
+  for (const TypeEquipment item : kItemsOnOffer) PlayScreenOf(item)->InitShop();
 }
 
 Handle<Shop::ShopCharacter> UiController::ShopOf(TypeEquipment type) const {
@@ -119,6 +118,10 @@ void UiController::OpenSettings() {
 }
 
 void UiController::OpenLoading(bool isLoading) { Loading->SetActive(isLoading); }
+
+void UiController::ShowPopupSuggest(UIGameplay& uiGameplay, TypeEquipment type) {
+  popupSuggest->Init(uiGameplay, type);
+}
 
 UiController& Hub() { return GameManager::Instance()->UiController(); }
 

@@ -1,0 +1,36 @@
+#include "game/play/racket/Racket.h"
+
+#include "engine/core/Random.h"
+#include "engine/particles/ParticleEmitter.h"
+#include "engine/physics/Collider.h"
+#include "engine/ui/Image.h"
+#include "game/play/racket/SpawnUnder.h"
+
+namespace Halcyra {
+namespace {
+
+constexpr float kSparkDepth = -100;
+
+}  // namespace
+
+void Racket::StartInput() {
+  electicFx->Play();
+  SetLive(true);
+}
+
+void Racket::EndInput() {
+  electicFx->Stop();
+  SetLive(false);
+}
+
+void Racket::SetLive(bool isLive) {
+  imgBtnFireCoat->Owner().SetActive(isLive);
+  colliderBug->SetEnabled(isLive);
+}
+
+void Racket::SpawnZapFx() {
+  const Vec3 spot{GameRandom().InUnitCircle() * randomRange, kSparkDepth};
+  SpawnUnder(*parentFx, zapFxPrefab, spot, GameRandom().Float(minScale, maxScale));
+}
+
+}  // namespace Halcyra

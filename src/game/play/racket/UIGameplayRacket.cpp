@@ -1,0 +1,127 @@
+#include "game/play/racket/UIGameplayRacket.h"
+
+#include "engine/core/Random.h"
+#include "engine/scene/Clock.h"
+#include "game/core/GameManager.h"
+#include "game/core/PlayerDataManager.h"
+#include "game/core/SoundManager.h"
+#include "game/foundation/Yielders.h"
+#include "game/play/InputModes.h"
+#include "game/play/racket/Fly.h"
+#include "game/play/racket/Racket.h"
+#include "game/play/racket/SpawnUnder.h"
+
+namespace Halcyra {
+namespace {
+
+constexpr float kShakeGap = 0;
+constexpr float kShakeThresholdInG = 1;
+constexpr float kZapFlashInterval = 0.04f;
+constexpr int64_t kZapVibrationMs = 35;
+constexpr float kZapVibrationInterval = 0.075f;
+
+constexpr float kFirstFlyDelay = 0.25f;
+constexpr float kMinGapPerFly = 0.1f;
+constexpr float kMaxGapPerFly = 0.2f;
+constexpr float kEntryDepth = -250;
+constexpr Vec3 kEntryAngles{-90, 0, 0};
+
+// Flies come in from beyond the right edge: one in four on the near, tall line, and the others on the far one.
+Vec3 EntrySpot() {
+  constexpr int kOddsOfNearLine = 4;
+  constexpr Vec2 kNearLineEnd{800, 1200};
+  constexpr Vec2 kFarLineEnd{1200, 800};
+  const Vec2 end = GameRandom().Int(0, kOddsOfNearLine) == 0 ? kNearLineEnd : kFarLineEnd;
+  return {end.x, GameRandom().Float(-end.y, end.y), kEntryDepth};
+}
+
+}  // namespace
+
+UIGameplayRacket::UIGameplayRacket() : UIGameplayEnergy(LightPreset::RacketAndVape) {}
+
+void UIGameplayRacket::CreateModel(int skinId) {
+  currentRacket = Hold(PlayerDataManager::Instance()->DataTextureSkin.racketPrefab.at(skinId));
+}
+
+void UIGameplayRacket::ChangeSkin(int id) {
+  DestroyAllFly();
+  RestartRoutine(bugCoroutine, OnBug());
+  UIGameplayEnergy::ChangeSkin(id);
+}
+
+void UIGameplayRacket::OnPlayStarted() {
+  ListenForShakes(kShakeGap, kShakeThresholdInG, {this, &UIGameplayRacket::RacketStartInputShake});
+  RestartRoutine(bugCoroutine, OnBug());
+}
+
+void UIGameplayRacket::OnPlayEnding() {
+  StopCoroutineFast(bugCoroutine);
+  DestroyAllFly();
+}
+
+void UIGameplayRacket::StartInput() {
+  if (!inputModes->IsShakeMode()) StartZapping();
+}
+
+void UIGameplayRacket::StartZapping() {
+  isInputHolding = true;
+  SoundManager::Instance()->PlaySoundGameplay(soundData->AudioRacketActive, true);
+  RestartRoutine(flashCoroutine, FlickerWhile(&isInputHolding, kZapFlashInterval));
+  RestartRoutine(vibrationCoroutine, VibrateWhileHolding(kZapVibrationMs, kZapVibrationInterval));
+  currentRacket->StartInput();
+}
+
+void UIGameplayRacket::EndInput() {
+  isInputHolding = false;
+  SoundManager::Instance()->StopSoundGameplay();
+  currentRacket->EndInput();
+}
+
+bool UIGameplayRacket::TakesShakes() const { return !isRorateMode && !IsBusy() && !isPopupReloading; }
+
+void UIGameplayRacket::RacketStartInputShake() {
+  if (!TakesShakes()) return;
+  inputModes->CountShake();
+  StartZapping();
+  RestartRoutine(shakeCoroutine, ShakeInputCountDown());
+}
+
+Routine UIGameplayRacket::ShakeInputCountDown() {
+  for (float timerShake = 0; timerShake + kTimeTolerance < shakeTimeStill; timerShake += FrameTime()) {
+    co_await WaitFrame{};
+    if (!TakesShakes()) break;
+    IsInputing();
+  }
+  EndInput();
+}
+
+Routine UIGameplayRacket::OnBug() {
+  currentFlies.clear();
+  co_await Yielders::Get(kFirstFlyDelay);
+  for (;;) {
+    if (currentFlies.size() < MaxFlies) SpawnBug();
+    const auto alive = static_cast<float>(currentFlies.size());
+    const float gap =
+        GameRandom().Float(minTimeSpawnFly + kMinGapPerFly * alive, maxTimeSpawFly + kMaxGapPerFly * alive);
+    co_await WaitSeconds{gap};
+  }
+}
+
+void UIGameplayRacket::SpawnBug() {
+  const Vec3 spot = EntrySpot();
+  const Template<Fly>& kind = GameRandom().Int(0, 2) == 0 ? flyPrefab1 : flyPrefab2;
+  Fly& fly = SpawnUnder(currentRacket->Owner(), kind, spot, 1).Get<Fly>();
+  fly.Owner().SetLocalRotation(FromEuler(kEntryAngles));
+  fly.InitFly(*this);
+  currentFlies.emplace_back(fly);
+}
+
+void UIGameplayRacket::OnFlyDie(const Fly& fly) {
+  std::erase_if(currentFlies, [&fly](const Handle<Fly>& live) { return live.Get() == &fly; });
+}
+
+void UIGameplayRacket::DestroyAllFly() {
+  while (!currentFlies.empty()) currentFlies.back()->ForceDie();
+}
+
+}  // namespace Halcyra

@@ -1,0 +1,58 @@
+// The racket's play screen. It keeps a swarm of flies around the racket, which zaps while the player holds or shakes.
+#pragma once
+
+#include <vector>
+
+#include "game/play/UIGameplayEnergy.h"
+
+namespace Halcyra {
+
+class Fly;
+class Racket;
+
+class UIGameplayRacket final : public UIGameplayEnergy {
+ public:
+  Template<Fly> flyPrefab1;
+  Template<Fly> flyPrefab2;
+  size_t MaxFlies = 10;
+  // The seconds between two flies while none is alive. Each live one lengthens them.
+  float minTimeSpawnFly = 0.5f;
+  float maxTimeSpawFly = 2;
+  // Seconds of zapping after a shake.
+  float shakeTimeStill = 0.1f;
+
+  UIGameplayRacket();
+
+  Handle<Racket> CurrentRacket() const { return currentRacket; }
+  // Oldest first.
+  const std::vector<Handle<Fly>>& CurrentFlies() const { return currentFlies; }
+
+  void RacketStartInputShake();
+  void OnFlyDie(const Fly& fly);
+
+ protected:
+  void CreateModel(int skinId) override;
+  void ChangeSkin(int id) override;
+  void OnPlayStarted() override;
+  void OnPlayEnding() override;
+
+  void StartInput() override;
+  void IsInputing() override { Drain(); }
+  void EndInput() override;
+
+ private:
+  bool TakesShakes() const;
+  void StartZapping();
+  void SpawnBug();
+  void DestroyAllFly();
+
+  Routine ShakeInputCountDown();
+  Routine OnBug();
+
+  Handle<Racket> currentRacket;
+  std::vector<Handle<Fly>> currentFlies;
+  RoutineId bugCoroutine = RoutineId::None;
+  RoutineId shakeCoroutine = RoutineId::None;
+};
+
+}  // namespace Halcyra
