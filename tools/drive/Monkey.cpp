@@ -172,9 +172,7 @@ Vec2 Monkey::ControlPixel() {
   std::vector<SceneObject*> controls = Controls();
   while (!controls.empty()) {
     std::swap(random.Pick(controls), controls.back());
-    // Leaving is made rare, or no item would be played for long enough to run dry.
-    const bool isShunned = controls.back()->name == "btnBack" && !OneIn(3);
-    if (!isShunned && !ObstacleTo(*controls.back())) return PixelOf(*controls.back());
+    if (!ObstacleTo(*controls.back())) return PixelOf(*controls.back());
     controls.pop_back();
   }
   return AnyPixel();
