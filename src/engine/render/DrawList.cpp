@@ -135,9 +135,9 @@ void DrawList::Clear() {
   contents.hasBackdrop = false;
   contents.model.Clear();
   contents.haze.Clear();
-  contents.meshes.clear();
-  contents.surfaces.clear();
-  contents.lamps.clear();
+  contents.scenery.meshes.clear();
+  contents.scenery.surfaces.clear();
+  contents.scenery.lamps.clear();
   heaviestModel = 0;
 }
 
@@ -177,8 +177,8 @@ void DrawList::AddMesh(const Mesh& mesh, std::span<const Material* const> materi
                        const Mat4& toWorld) {
   // Flattened on one axis it would still show, as a sheet.
   if (!std::isnormal(glm::dot(glm::cross(Vec3(toWorld[0]), Vec3(toWorld[1])), Vec3(toWorld[2])))) return;
-  contents.meshes.push_back({&mesh, toWorld, contents.surfaces.size()});
-  for (const Material* material : materials) contents.surfaces.push_back(material->GetSurface());
+  contents.scenery.meshes.push_back({&mesh, toWorld, contents.scenery.surfaces.size(), mesh.id});
+  for (const Material* material : materials) contents.scenery.surfaces.push_back(material->GetSurface());
   PlaceModels(mesh.indices.size(), state.opacity, toWorld[3].z);
 }
 

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/core/Color.h"
+#include "engine/render/AssetId.h"
 #include "engine/render/Bitmap.h"
 #include "engine/render/Brush.h"
 #include "engine/render/Material.h"
@@ -54,12 +55,26 @@ class DrawList {
     const Mesh* mesh;
     Mat4 toWorld;
     size_t firstSurface;  // One follows for each of the mesh's parts.
+    AssetId id;
+
+    bool operator==(const MeshInstance&) const = default;
   };
 
   struct Lamp {
     Vec3 place;   // The way to a directional light, or the position of a point light.
     Vec3 light;   // Linear.
     float range;  // 0 for a directional light.
+
+    bool operator==(const Lamp&) const = default;
+  };
+
+  // All that decides how the meshes look.
+  struct Scenery {
+    std::vector<MeshInstance> meshes;
+    std::vector<Surface> surfaces;
+    std::vector<Lamp> lamps;
+
+    bool operator==(const Scenery&) const = default;
   };
 
   struct Contents {
@@ -73,9 +88,7 @@ class DrawList {
     Triangles haze;
     std::vector<std::weak_ptr<Texture>> textures;  // One for each shape that shows a texture, in order.
 
-    std::vector<MeshInstance> meshes;
-    std::vector<Surface> surfaces;
-    std::vector<Lamp> lamps;
+    Scenery scenery;
     bool showsModels = false;
     size_t shapesBelowModels = 0;
     float modelOpacity = 1;
@@ -102,7 +115,7 @@ class DrawList {
   // One material for each of the mesh's parts.
   void AddMesh(const Mesh& mesh, std::span<const Material* const> materials, const PaintState& state,
                const Mat4& toWorld);
-  void AddLamp(const Lamp& lamp) { contents.lamps.push_back(lamp); }
+  void AddLamp(const Lamp& lamp) { contents.scenery.lamps.push_back(lamp); }
 
   const Contents& GetContents() const { return contents; }
 

@@ -192,7 +192,7 @@ TEST_F(RendererTest, LampsLightAMeshAndEmissionGlowsBeyondIt) {
   EXPECT_LT(At(110, 300).g, 0.01f);
 }
 
-TEST_F(RendererTest, CopiesOfAMeshShareACall) {
+TEST_F(RendererTest, CopiesOfAMeshShareACallAndAreRedrawnOnlyWhenOneChanges) {
   AddModel("models/shells/rifle.glb");
   Draw();
   const int callsForOne = view.DrawCalls();
@@ -200,6 +200,14 @@ TEST_F(RendererTest, CopiesOfAMeshShareACall) {
   Draw();
   EXPECT_EQ(view.DrawCalls(), callsForOne);
   EXPECT_THAT(At(400, 400), testing::Not(Shows(kBlack)));
+
+  canvas->Child(20).SetAnchoredX(-400);
+  Draw();
+  EXPECT_THAT(At(400, 400), Shows(kBlack));
+  const Bitmap moved = picture;
+  Draw();
+  EXPECT_LT(view.DrawCalls(), callsForOne);
+  EXPECT_TRUE(picture.pixels == moved.pixels);
 }
 
 TEST_F(RendererTest, EachRunSeesItsOwnCameraPicture) {

@@ -98,14 +98,15 @@ void MeshPass::Prepare(const DrawList::Contents& contents) {
   bounds.fill(Rect::Nowhere());
   batches.clear();
   dazzles = false;
-  for (const DrawList::MeshInstance& instance : contents.meshes) {
-    Add(*instance.mesh, {&contents.surfaces[instance.firstSurface], instance.mesh->parts.size()}, instance.toWorld);
+  for (const DrawList::MeshInstance& instance : contents.scenery.meshes) {
+    Add(*instance.mesh, {&contents.scenery.surfaces[instance.firstSurface], instance.mesh->parts.size()},
+        instance.toWorld);
   }
   // Ties keep one order, or two panes of glass would flicker.
   std::sort(batches.begin(), batches.end(), [](const Batch& a, const Batch& b) {
     return a.depth != b.depth ? a.depth > b.depth : a.surfaces.data() > b.surfaces.data();
   });
-  SetLighting(contents.lamps);
+  SetLighting(contents.scenery.lamps);
 
   if (geometries.size() <= kGeometriesKept) return;
   std::erase_if(geometries, [this](const auto& entry) { return entry.second.lastFrame != frame; });

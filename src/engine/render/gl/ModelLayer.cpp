@@ -51,7 +51,7 @@ void ModelLayer::Render(const DrawList::Contents& contents, const FlatPass& spri
   meshes.Prepare(contents);
   Rect solidArea = areaOf(meshes.Bounds(Stage::Solid));
   solidArea.Include(areaOf(meshes.Bounds(Stage::Glass)));
-  RenderMeshes(solidArea);
+  RenderMeshes(contents.scenery, solidArea);
   meshes.Draw(Stage::Halo);
   sprites.Draw(FlatPass::Group::Model);
   layerArea = solidArea;
@@ -71,8 +71,10 @@ void ModelLayer::Composite(float opacity) const {
   lay(targets->nearHaze, nearHazeArea);
 }
 
-void ModelLayer::RenderMeshes(const Rect& area) {
-  if (!area.IsEmpty()) {
+// The samples are most of a frame's cost, and an item mostly lies still while its smoke and sparks move.
+void ModelLayer::RenderMeshes(const DrawList::Scenery& scenery, const Rect& area) {
+  if (!area.IsEmpty() && scenery != targets->sampled) {
+    targets->sampled = scenery;
     targets->samples.Begin();
     meshes.Draw(Stage::Solid);
     meshes.Draw(Stage::Glass);

@@ -29,6 +29,7 @@ class ModelLayer {
 
   struct Targets {
     Target samples;
+    DrawList::Scenery sampled;  // What `samples` shows.
     Target layer;
     Target farHaze;
     Target nearHaze;
@@ -39,7 +40,7 @@ class ModelLayer {
     explicit Targets(Extent size);
   };
 
-  void RenderMeshes(const Rect& area);
+  void RenderMeshes(const DrawList::Scenery& scenery, const Rect& area);
   void RenderGlow(const Rect& sourceArea);
   // Returns the area that the result covers.
   Rect Blur(const Target& source, const Rect& area, float gain, Smear& into) const;
