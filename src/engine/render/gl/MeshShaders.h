@@ -55,9 +55,9 @@ const vec2 kFalloff = vec2(-0.06, 0.045);
 uniform vec4 pointPlace[kPoints];  // w is 1 over the range squared.
 uniform vec3 pointLight[kPoints];
 uniform mat3x4 parts[16];  // Colour and opacity; emission and heat; metallic and roughness.
-out vec4 normalAndRoughness;
-out vec4 ownLightAndOpacity;
-out vec4 mirrorAndOpenness;
+centroid out vec4 normalAndRoughness;
+centroid out vec4 ownLightAndOpacity;
+centroid out vec4 mirrorAndOpenness;
 out vec3 gazeAndHeat;
 
 float Seen(float cosine, float size, float blur) { return max(cosine, 0.0); }
@@ -87,9 +87,9 @@ void main() {
 })";
 
 inline constexpr const char* kLitFragment = R"(
-in vec4 normalAndRoughness;
-in vec4 ownLightAndOpacity;
-in vec4 mirrorAndOpenness;
+centroid in vec4 normalAndRoughness;
+centroid in vec4 ownLightAndOpacity;
+centroid in vec4 mirrorAndOpenness;
 in vec3 gazeAndHeat;
 out mediump vec4 result;
 
@@ -121,9 +121,10 @@ vec3 Develop(vec3 light) {
 void main() {
   vec3 normal = normalize(normalAndRoughness.xyz);
   float roughness = normalAndRoughness.w;
-  // A bevel that turns within one pixel would sparkle, unless it is taken to be rougher.
-  vec2 bend = fwidth(normal.xy);
-  float blur = 1.2 * roughness * roughness * roughness * roughness + 0.3 * dot(bend, bend);
+  // A surface that turns within a few pixels would sparkle, unless it is taken to be rougher.
+  vec2 turn = fwidth(normal.xy);
+  float bend = dot(turn, turn);
+  float blur = 1.2 * roughness * roughness * roughness * roughness + 0.5 * bend;
   float facing = min(abs(normal.z), 1.0);
   float rim = (1.0 - facing) * (1.0 - facing);
 
@@ -134,7 +135,7 @@ void main() {
   float opacity = mix(ownLightAndOpacity.a, 1.0, rim * 0.45);
 
   vec3 light = max(ownLightAndOpacity.rgb, 0.0) + gazeAndHeat.z * facing * facing * facing * facing;
-  light += max(mirror, 0.0) * (Studio(ray, blur) + Strips(ray, blur));
+  light += max(mirror, 0.0) * (Studio(ray, blur) + Strips(ray, blur + 30.0 * bend));
   result = vec4(Develop(light), opacity);
 })";
 
