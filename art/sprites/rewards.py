@@ -1,4 +1,4 @@
-"""Treasure: coins, stars, keys, chests, the lucky wheel and the ribbons."""
+"""Treasure: coins, stars, keys, chests, emblems, the lucky wheel and the ribbons."""
 from .palette import AMBER, BLUE, CYAN, GOLD, GREEN, INK, MAGENTA, RED, SLATE, VIOLET, WELL, WHITE, WOOD, YELLOW
 from .shapes import (box, circle, ellipse, filled, mirrored, path, placed, polar, star, stroked, sunburst, swollen,
                      twinkle, wedge)
@@ -32,10 +32,45 @@ def coin():
 
 
 def coin_pile():
-    sprite = Sprite("coin_pile", 280, 240)
-    return sprite.draw(_stack(sprite, 140, 150, 7), _stack(sprite, 60, 176, 4), _stack(sprite, 220, 176, 5),
-                       _stack(sprite, 92, 198, 1), placed(_coin(sprite), 164, 180, turn=12, scale=0.82),
-                       filled(twinkle(60, 74, 22) + twinkle(232, 52, 16), WHITE))
+    """As large as a skin's icon, whose place it takes."""
+    sprite = Sprite("coin_pile", 392, 336)
+    pile = (_stack(sprite, 140, 150, 7) + _stack(sprite, 60, 176, 4) + _stack(sprite, 220, 176, 5)
+            + _stack(sprite, 92, 198, 1) + placed(_coin(sprite), 164, 180, turn=12, scale=0.82)
+            + filled(twinkle(60, 74, 22) + twinkle(232, 52, 16), WHITE))
+    return sprite.draw(placed(pile, y=-10, scale=1.4))
+
+
+def trophy():
+    sprite = Sprite("trophy", 600, 600)
+    handle = path("M160 92H74Q34 92 34 136Q34 284 206 312L196 268Q82 244 80 148Q80 136 92 136H160Z")
+    stem = path("M270 350H330Q322 420 372 446V470H228V446Q278 420 270 350Z")
+    bowl = path("M140 60H460Q466 336 300 372Q134 336 140 60Z")
+    metal = sprite.across(GOLD.dark, (0.22, GOLD.light, 1), (0.5, GOLD.base, 1), (0.85, GOLD.dark, 1), AMBER.dark)
+    emblem = star(300, 206, 74, 36)
+    return sprite.draw(mirrored(sprite.solid(handle, GOLD, depth=8, outline=8), 300),
+                       swollen(stem, INK, 8), filled(stem, metal),
+                       sprite.solid(box(252, 366, 96, 28, 14), GOLD, outline=7),
+                       swollen(bowl, INK, 8), filled(bowl, metal), sprite.edge(bowl, -14, GOLD.lip, 0.35),
+                       stroked(path("M172 112Q174 200 196 258"), WHITE, 14, 0.75),
+                       sprite.solid(box(120, 30, 360, 46, 23), GOLD, depth=6, outline=8),
+                       sprite.solid(circle(300, 204, 88), RED, outline=6), sprite.solid(emblem, GOLD, outline=4),
+                       sprite.solid(box(186, 462, 228, 76, 16), VIOLET, outline=8),
+                       sprite.solid(box(246, 482, 108, 36, 8), GOLD, outline=4),
+                       sprite.solid(box(156, 534, 288, 38, 16), VIOLET, depth=10, outline=8))
+
+
+def broken_heart():
+    sprite = Sprite("broken_heart", 600, 560)
+    crack = "L268 210L330 272L274 346L318 410L300 500"
+    left = path(f"M300 132{crack}C210 430 70 340 70 204C70 60 250 40 300 132Z")
+    right = path(f"M300 132{crack}C390 430 530 340 530 204C530 60 350 40 300 132Z")
+    gleam = stroked(path("M108 200Q110 132 170 118"), WHITE, 16, 0.7)
+
+    def leaning(half, degrees):
+        return placed(placed(half, -300, -500), 300 + 2 * degrees, 506, turn=degrees)
+
+    return sprite.draw(leaning(sprite.solid(right, RED, depth=18, outline=8, bevel=8), 6),
+                       leaning(sprite.solid(left, RED, depth=18, outline=8, bevel=8) + gleam, -6))
 
 
 def stars():
@@ -135,5 +170,5 @@ def ribbon(name, ramp):
 
 def sprites():
     yield from (coin(), coin_pile(), key(), chest_closed(), chest_open(), wheel(), wheel_pointer(), wheel_hub())
-    yield from stars()
+    yield from (trophy(), broken_heart(), *stars())
     yield from (ribbon("ribbon_win", RED), ribbon("ribbon_lose", SLATE), ribbon("ribbon_title", VIOLET))

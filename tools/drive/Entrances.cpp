@@ -5,8 +5,16 @@
 #include "drive/Words.h"
 #include "engine/scene/World.h"
 #include "game/ads/PopupGDPR.h"
+#include "game/core/PlayerDataManager.h"
+#include "game/foundation/Constants.h"
 #include "game/play/UIGameplay.h"
 #include "game/screens/UiController.h"
+#include "game/screens/rewards/LuckyWheel.h"
+#include "game/screens/rewards/PopupChestKey.h"
+#include "game/screens/rewards/PopupRewardEndGame.h"
+#include "game/screens/rewards/PopupShowRewards.h"
+#include "game/screens/rewards/UiLose.h"
+#include "game/screens/rewards/UiWin.h"
 
 namespace Halcyra::Drive {
 namespace {
@@ -38,12 +46,27 @@ void Suggest() {
   hub.ShowPopupSuggest(*screen, screen->typeEquipment);
 }
 
+template <typename T>
+T& Shown() {
+  T& screen = The<T>();
+  screen.Show(true);
+  return screen;
+}
+
+const RewardEndGame& FirstReward() { return The<PlayerDataManager>().DataRewardEndGame.Datas.front(); }
+
 }  // namespace
 
 Entrance ParseEntrance(Words& words) {
   return words.OneOf<Entrance>({
       {"racket", [] { The<UI::UiController>().OpenUIGameplayRacket(); }},
       {"suggest", Suggest},
+      {"wheel", [] { Shown<UI::LuckyWheel>(); }},
+      {"chests", [] { Shown<UI::PopupChestKey>().Init(FirstReward()); }},
+      {"win", [] { Shown<UI::UiWin>().Init(Constants::GOLD_WIN); }},
+      {"lose", [] { Shown<UI::UiLose>(); }},
+      {"progress", [] { Shown<UI::PopupShowRewards>(); }},
+      {"reward", [] { Shown<UI::PopupRewardEndGame>().Init(FirstReward(), TypeDialogReward::END_GAME); }},
       {"consent", [] { The<PopupGDPR>().IsChecked(); }},
   });
 }

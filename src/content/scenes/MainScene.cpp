@@ -7,6 +7,8 @@
 #include "content/kit/Spin.h"
 #include "content/kit/Ui.h"
 #include "content/play/PlayScreens.h"
+#include "content/rewards/RewardCatalogue.h"
+#include "content/rewards/RewardScreens.h"
 #include "content/scenes/Sounds.h"
 #include "content/screens/Companions.h"
 #include "content/screens/Lobby.h"
@@ -79,6 +81,7 @@ UI::UiController& BuildInterface(SceneObject& scene, const PlayerDataManager& da
   BuildPlayScreens(scene, screens, hub, data.DataTextureSkin);
   BuildSettings(screens, hub);
   BuildConsentPopup(screens);
+  BuildRewardScreens(screens, data);
 
   BuildShopOverlay(canvas, hub);
   AddCovers(canvas, hub);
@@ -91,6 +94,7 @@ void Build(SceneObject& scene) {
   auto& manager = scene.AddChild("GameManager").Add<GameManager>();
   auto& data = scene.AddChild("PlayerDataManager").Add<PlayerDataManager>();
   LoadItems(data.DataTextureSkin);
+  LoadRewards(data);
   scene.AddChild("PrefabStorage").Add<PrefabStorage>();
   BuildSoundManager(scene.AddChild("SoundManager"));
   AddLights(scene, manager);

@@ -57,9 +57,13 @@ RewardAdStatus ShowAdsReward(Action onRewarded, std::string_view placement, bool
     return RewardAdStatus::ShowVideoReward;
   }
   const auto status = AdManager::Instance()->ShowAdsReward(std::move(onRewarded), std::string(placement), isAutoLog);
+  ExplainRefusal(status);
+  return status;
+}
+
+void ExplainRefusal(RewardAdStatus status) {
   if (status == RewardAdStatus::NoVideoNoInterstitialReward) UI::PopupDialogCanvas::Instance()->Show("No Video!");
   if (status == RewardAdStatus::NoInternet) UI::PopupDialogCanvas::Instance()->Show("No Internet!");
-  return status;
 }
 
 void LoadBannerCollab() {

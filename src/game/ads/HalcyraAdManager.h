@@ -23,6 +23,8 @@ const std::string& PlacementInter();
 
 // Tells the player if no ad can be shown.
 RewardAdStatus ShowAdsReward(Action onRewarded, std::string_view placement, bool isAutoLog = true);
+// The message for a request that showed no ad; nothing for one that did.
+void ExplainRefusal(RewardAdStatus status);
 
 void LoadBannerCollab();
 void HideBannerCollab();

@@ -17,6 +17,11 @@ struct DataRewardLuckyWheel {
   int Amount = 0;
   // Given instead when the skin is already owned.
   int NumberCoinReplace = 0;
+
+  // What a PET slot gives.
+  RewardEndGame Skin() const {
+    return {.Type = TypeEquipment::VAPE, .Id = IdType, .NumberCoinReplace = NumberCoinReplace};
+  }
 };
 
 struct DataLuckyWheel {

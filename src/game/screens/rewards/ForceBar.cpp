@@ -1,0 +1,30 @@
+#include "game/screens/rewards/ForceBar.h"
+
+#include <algorithm>
+
+#include "engine/scene/SceneObject.h"
+#include "engine/tween/Tweens.h"
+
+namespace Halcyra::UI {
+namespace {
+
+constexpr float kSweepSeconds = 0.9f;
+
+}  // namespace
+
+int ForceBar::GetValue() const {
+  const auto count = static_cast<float>(values.size());
+  const float segment = handle->AnchoredPosition().x / (Length() / count);
+  return values.at(static_cast<size_t>(std::clamp(segment, 0.0f, count - 1)));
+}
+
+void ForceBar::StopRunning() {
+  if (handle) Tweens::Kill(*handle);
+}
+
+void ForceBar::OnEnable() {
+  handle->SetAnchoredX(0);
+  Tweens::AnchoredX(*handle, Length(), kSweepSeconds).SetEase(Ease::InOutSine).SetLoop(Loop::BackAndForth);
+}
+
+}  // namespace Halcyra::UI
