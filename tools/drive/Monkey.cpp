@@ -30,7 +30,8 @@ std::vector<SceneObject*> Controls() {
 }
 
 bool LeadsBack(const SceneObject& control) {
-  constexpr std::array<std::string_view, 5> kNames{"btnBack", "btnExit", "btnClose", "btnNoThanks", "btnAccept"};
+  constexpr std::array<std::string_view, 7> kNames{"btnConfirm", "btnDone",     "btnBack",  "btnExit",
+                                                   "btnClose",   "btnNoThanks", "btnAccept"};
   return std::count(kNames.begin(), kNames.end(), control.name) > 0;
 }
 
