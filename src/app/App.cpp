@@ -1,7 +1,6 @@
 #include "app/App.h"
 
 #include "content/Content.h"
-#include "engine/assets/Assets.h"
 #include "engine/scene/Scenes.h"
 #include "services/local/LocalServices.h"
 
@@ -14,8 +13,6 @@ constexpr int kStartUpScene = 0;
 
 App::App(const Platform& platform, ServiceConditions* conditions)
     : engine(platform), services(std::make_unique<LocalServices>(conditions)) {
-  // Otherwise the first text to be painted would load it, and a bad font would fail every frame instead of the launch.
-  Assets::Current().GetFont();
   Content::Register();
   Scenes::Current().Load(kStartUpScene);
 }

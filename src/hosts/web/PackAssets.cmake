@@ -3,10 +3,11 @@
 # What is read before the main scene loads. The player waits for these without a loading bar, so keep them few.
 set(start_up_patterns
     backgrounds/lobby.jpg
-    data/*
-    fonts/*
-    sprites/*
-)
+    data/* fonts/* sprites/slices.json
+    # The loader.
+    backgrounds/lobby.jpg sprites/bar_*.png sprites/logo.png sprites/rays.png
+    # The consent form and the ads.
+    sprites/disc.png sprites/icon_close.png sprites/icon_video.png sprites/rounded.png)
 
 file(REMOVE_RECURSE staging)
 foreach(folder ${FOLDERS})

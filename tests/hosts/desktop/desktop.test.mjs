@@ -3,7 +3,7 @@
 import assert from 'node:assert/strict';
 import {execFileSync, spawn, spawnSync} from 'node:child_process';
 import {once} from 'node:events';
-import {cpSync, mkdirSync, mkdtempSync, readFileSync, rmSync, statSync, writeFileSync} from 'node:fs';
+import {cpSync, mkdirSync, mkdtempSync, readFileSync, rmSync, writeFileSync} from 'node:fs';
 import {tmpdir} from 'node:os';
 import {dirname, join} from 'node:path';
 import test from 'node:test';
@@ -33,16 +33,18 @@ function asDevice(window) {
   };
 }
 
-// The peak of what the sound driver writes to the file in the next half second.
-async function listen(file) {
-  const start = statSync(file).size;
-  await sleep(500);
-  const bytes = readFileSync(file);
-  let peak = 0;
-  for (let at = start - (start % BYTES_PER_SAMPLE); at + BYTES_PER_SAMPLE <= bytes.length; at += BYTES_PER_SAMPLE) {
-    peak = Math.max(peak, Math.abs(bytes.readFloatLE(at)));
-  }
-  return peak;
+// Each call of the result waits a moment, and gives the peak of what the sound driver has written since the last one.
+function listenTo(file) {
+  let position = 0;
+  return async () => {
+    await sleep(500);
+    const bytes = readFileSync(file);
+    let peak = 0;
+    for (; position + BYTES_PER_SAMPLE <= bytes.length; position += BYTES_PER_SAMPLE) {
+      peak = Math.max(peak, Math.abs(bytes.readFloatLE(position)));
+    }
+    return peak;
+  };
 }
 
 test('the mouse and Space play the game in its window, with sound', async (t) => {
@@ -61,8 +63,9 @@ test('the mouse and Space play the game in its window, with sound', async (t) =>
 
   const window = xdotool('search', '--sync', '--onlyvisible', '--name', '^Halcyra$');
   const hand = new Hand(asDevice(window), 'desktop-shots');
-  const isLoud = async () => (await listen(sound)) > 0.05;
-  const isSilent = async () => (await listen(sound)) === 0;
+  const listen = listenTo(sound);
+  const isLoud = async () => (await listen()) > 0.05;
+  const isSilent = async () => (await listen()) === 0;
 
   await hand.tap('ConsentForm/btnRefuse');
   await hand.see('UiMainLobby/btnShopGun');
@@ -73,18 +76,17 @@ test('the mouse and Space play the game in its window, with sound', async (t) =>
   xdotool('windowmap', '--sync', window);
   await eventually('the music is back', isLoud);
 
-  await hand.tap('UiMainLobby/btnShopGun', 'ShopGun/Item_0/USE');
+  await hand.tap('UiMainLobby/btnShopGun', 'ShopGun/Item_0/USE', 'UiGameplayGun/SINGLE');
   await eventually('the music has faded', isSilent);
-  await hand.hold('UiGameplayGun/mobileInput', () => eventually('a click fires the gun', isLoud));
+  await hand.tap('UiGameplayGun/mobileInput');
+  await eventually('a click fires the gun', isLoud);
 
   await hand.tap('UiGameplayGun/SHAKE');
-  await eventually('the shots have died away', isSilent);
-  xdotool('windowfocus', '--sync', window, 'keydown', 'space');
+  await eventually('all is quiet', isSilent);
+  xdotool('windowfocus', '--sync', window, 'keydown', 'space', 'sleep', 1, 'keyup', 'space');
   await eventually('Space fires the gun', isLoud);
-  await hand.screenshot('firing');
-  xdotool('keyup', 'space');
 
-  await hand.tap('UiGameplayGun/btnLive');
+  await hand.tap('UiGameplayGun/btnLiveCam');
   await eventually('the camera picture stands upright behind play', async () => {
     const [topRed, topGreen, , bottomRed, bottomGreen] = shrink(await hand.screenshot('camera'), undefined, '1x2');
     return topGreen > topRed + 60 && bottomRed > bottomGreen + 60;

@@ -16,7 +16,7 @@ const TYPES = {'.html': 'text/html', '.js': 'text/javascript', '.webmanifest': '
 
 // Runs in the page, before its own scripts.
 function watchDevices() {
-  const watched = (window.watched = {vibrations: [], torch: [], cameraRequests: 0, tracks: [], meter: null});
+  const watched = (window.watched = {vibrations: [], torch: [], cameraRequests: 0, tracks: [], meter: null, peak: 0});
   const spy = (owner, method, note) => {
     const original = owner[method];
     owner[method] = function(...args) {
@@ -31,10 +31,16 @@ function watchDevices() {
     ++watched.cameraRequests;
     request.then((stream) => watched.tracks.push(...stream.getTracks()), () => {});
   });
+  const heard = new Float32Array(32768);
   spy(AudioNode.prototype, 'connect', function(target) {
     if (target !== this.context.destination) return;
-    this.connect((watched.meter ??= new AnalyserNode(this.context, {fftSize: 32768})));
+    this.connect((watched.meter ??= new AnalyserNode(this.context, {fftSize: heard.length})));
   });
+  watched.listen = () => {
+    watched.meter?.getFloatTimeDomainData(heard);
+    watched.peak = heard.reduce((most, sample) => Math.max(most, Math.abs(sample)), watched.peak);
+  };
+  setInterval(watched.listen, 200);
 }
 
 async function serveSite(t) {
@@ -112,13 +118,12 @@ export class Phone {
     }, isHidden);
   }
 
-  // `peak` is that of the last 0.7 s of sound.
+  // `peak` is that of the sound since the last call.
   watched() {
     return this.page.evaluate(() => {
-      const {vibrations, torch, cameraRequests, tracks, meter} = window.watched;
-      const samples = new Float32Array(meter?.fftSize ?? 0);
-      meter?.getFloatTimeDomainData(samples);
-      const peak = samples.reduce((most, sample) => Math.max(most, Math.abs(sample)), 0);
+      window.watched.listen();
+      const {vibrations, torch, cameraRequests, tracks, peak} = window.watched;
+      window.watched.peak = 0;
       return {vibrations, torch, cameraRequests, peak, holdsCamera: tracks.some((track) => track.readyState === 'live')};
     });
   }

@@ -12,6 +12,7 @@ import {Phone, SITE} from './phone.mjs';
 const MEGABYTE = 1e6;
 const AUDIBLE = 0.05;
 const SHOT_VIBRATION_MS = 75;
+const MAGAZINE = 30;
 const TRIGGER = 'UiGameplayGun/mobileInput';
 
 // Without consent there are no ads, whose timing the rehearsal could not foresee.
@@ -20,12 +21,14 @@ async function enter(phone, shopButton, shop) {
   await phone.hand.tap('ConsentForm/btnRefuse', `UiMainLobby/${shopButton}`, `${shop}/Item_0/USE`);
 }
 
-async function fire(phone, shots, whileFiring = () => {}) {
-  const before = (await phone.watched()).vibrations.length;
-  await phone.hand.hold(TRIGGER, async () => {
-    await phone.until('the gun has fired', ({vibrations}) => vibrations.length >= before + shots);
-    await whileFiring();
-  });
+async function shotCount(phone) {
+  return (await phone.watched()).vibrations.length;
+}
+
+async function fireOnce(phone, press = () => phone.hand.tap(TRIGGER)) {
+  const before = await shotCount(phone);
+  await press();
+  await phone.until('the gun has fired', ({vibrations}) => vibrations.length > before);
 }
 
 test('the download is small', (t) => {
@@ -45,12 +48,12 @@ test('the download is small', (t) => {
 test('from the consent form to the lobby, and a setting survives a reload', async (t) => {
   const phone = await Phone.pickUp(t, 'start');
   const {page, hand} = phone;
-  // The game must start, and show its form, while most of its files are still on their way.
+  // The game must start, and show its form and its first ad, while most of its files are still on their way.
   const mainPack = new Promise((resolve) => page.route('**/main.pack', resolve, {times: 1}));
   await phone.open();
-  await hand.tap('ConsentForm/btnAccept');
+  await hand.tap('ConsentForm/btnAccept', 'TestAd/btnClose');
+  await hand.screenshot('loading');
   await (await mainPack).continue();
-  await hand.tap('TestAd/btnClose');
   await hand.see('UiMainLobby/btnSetting');
   await phone.until('the music plays', ({peak}) => peak > AUDIBLE);
 
@@ -72,26 +75,33 @@ test('the gun uses the vibrator, the speaker, the torch and the camera, and stop
   const phone = await Phone.pickUp(t, 'gun');
   const {page, hand} = phone;
   await enter(phone, 'btnShopGun', 'ShopGun');
-  await hand.tap('UiGameplayGun/AUTO');
-  await phone.until('the music has faded', ({peak}) => peak === 0);
+  await hand.tap('UiGameplayGun/SINGLE');
   assert.equal((await phone.watched()).cameraRequests, 0);
 
-  await fire(phone, 3, async () => {
-    await phone.until('the shots are heard', ({peak}) => peak > AUDIBLE);
-    await hand.screenshot('firing');
-  });
-  assert.deepEqual(new Set((await phone.watched()).vibrations), new Set([SHOT_VIBRATION_MS]));
+  await fireOnce(phone);
+  await phone.until('the first flash has opened the camera', ({holdsCamera}) => holdsCamera);
+  const restingFinger = await hand.see('UiGameplayGun/SINGLE');
+  const trigger = await hand.see(TRIGGER);
+  await phone.press(restingFinger);
+  await fireOnce(phone, () => phone.press(restingFinger, trigger));
+  await phone.release();
   await phone.until('the torch has flashed', ({torch}) => torch.includes(true) && torch.at(-1) === false);
   await phone.until('the idle camera is released', ({holdsCamera}) => !holdsCamera);
 
   await page.context().setOffline(true);
   hand.rehearse('network off');
   await hand.see('PopupNoInternet/Panel');
+  await phone.press(trigger);
+  await sleep(1000);
+  await phone.release();
+  assert.equal(await shotCount(phone), 2);
   await page.context().setOffline(false);
   hand.rehearse('network on');
-  await fire(phone, 1);
+  await fireOnce(phone);
 
-  await hand.tap('UiGameplayGun/btnLive');
+  // The rehearsal has no camera, so after this the two look different.
+  const automatic = await hand.see('UiGameplayGun/AUTO');
+  await hand.tap('UiGameplayGun/btnLiveCam');
   const showsCamera = async () => {
     const [red, green, blue] = shrink(await hand.screenshot('camera'), undefined, '1x1');
     return green > red + 30 && green > blue + 30;
@@ -102,6 +112,15 @@ test('the gun uses the vibrator, the speaker, the torch and the camera, and stop
   await phone.setHidden(false);
   await phone.until('the camera is back', ({holdsCamera}) => holdsCamera);
   await eventually('it shows again', showsCamera);
+
+  await phone.press(automatic);
+  await phone.release();
+  await phone.until('all is quiet', ({peak}) => peak === 0);
+  await phone.press(trigger);
+  await phone.until('a held finger is heard to fire', ({peak}) => peak > AUDIBLE);
+  await hand.screenshot('firing');
+  await phone.until('it has emptied the magazine', ({vibrations}) => vibrations.length === MAGAZINE);
+  assert.deepEqual(new Set((await phone.watched()).vibrations), new Set([SHOT_VIBRATION_MS]));
   phone.assertNoConsoleError();
 });
 
@@ -172,7 +191,7 @@ for (const [trouble, cause] of Object.entries(STORAGE_TROUBLES)) {
     await phone.page.addInitScript(cause);
     const noticed = phone.page.getByRole('status').waitFor();
     await enter(phone, 'btnShopGun', 'ShopGun');
-    await fire(phone, 1);
+    await fireOnce(phone);
     await noticed;
     phone.assertNoConsoleError();
   });
