@@ -12,6 +12,9 @@ namespace Halcyra::Content {
 using Facing = ParticleSettings::Facing;
 using Layers = std::vector<ParticleSettings>;
 
+// The cone that takes in all directions.
+inline constexpr float kEveryWay = 180;
+
 // "smoke" with 3 variants is particles/smoke_0.png to smoke_2.png.
 std::vector<const Sprite*> Pictures(const std::string& name, int variants = 0);
 

@@ -21,11 +21,11 @@ constexpr Vec3 kFacePosition{0, 0, -40};
 // With a fly's own radius it covers the round mesh, and it is deep enough for every depth that they fly at.
 constexpr Vec3 kZapBox{400, 400, 700};
 constexpr float kFlyRadius = 40;
-constexpr float kCoatSize = 980;
+constexpr float kCoatSize = 1150;
 
 constexpr Color kZapBlue = Rgb(0x6FC3FF);
 constexpr Color kZapEmber = Rgb(0xFFC85A);
-constexpr Color kSoot = Rgb(0xB4B0C4, 0.6f);
+constexpr Color kSoot = Rgb(0xCFCBDA, 0.7f);
 // The middle of the scales that the game gives each effect.
 constexpr float kUsualSparkScale = 80;
 constexpr float kUsualSmokeScale = 400;
@@ -39,38 +39,51 @@ ParticleSettings Shrunk(ParticleSettings layer, float scale) {
   return layer;
 }
 
-ObjectTemplate SparkTemplate() {
-  ParticleSettings forks =
-      Thrown(Burst(Pictures("arc", 3), kWhite, 7, {80, 130}, {0.08f, 0.2f}), 180, {700, 1300}, 9, 1.2f);
+Layers ZapLayers() {
+  ParticleSettings forks = Burst(Pictures("arc", 3), kZapBlue, 7, {90, 140}, {0.1f, 0.22f});
   forks.aspect = 2;
   forks.facing = Facing::AlongMotion;
-  ParticleSettings embers = Thrown(Sparks(kZapEmber, 30, 0, {0.3f, 0.7f}), 180, {600, 1900}, 3.5f, 0.3f);
+  ParticleSettings embers = Sparks(kZapEmber, 34, kEveryWay, {0.4f, 0.9f});
+  embers.size = {44, 72};
   embers.acceleration.y = -2200;
-  Layers layers{Thrown(Burst(Pictures("ring"), kZapBlue, 1, {90, 90}, {0.22f, 0.22f}), 0, {}, 0, 4.5f),
-                Burst(Pictures("star"), kWhite, 2, {280, 380}, {0.1f, 0.16f}), forks, embers};
+  return {Thrown(Burst(Pictures("ring"), kZapBlue, 1, {90, 90}, {0.2f, 0.2f}), 0, {}, 0, 4.5f),
+          Burst(Pictures("star"), kWhite, 1, {340, 420}, {0.1f, 0.14f}),
+          Thrown(forks, kEveryWay, {1300, 2000}, 10, 1.2f), Thrown(embers, kEveryWay, {700, 2000}, 3.5f, 0.4f)};
+}
+
+ObjectTemplate SparkTemplate() {
+  Layers layers = ZapLayers();
   for (ParticleSettings& layer : layers) layer = Shrunk(layer, kUsualSparkScale);
   return PooledEffect("ZapFx", Shrunk(Glow(kZapEmber, 620, 0.22f), kUsualSparkScale), layers);
 }
 
+// It comes up as the flash dies down.
 ObjectTemplate SmokeTemplate() {
-  ParticleSettings smoke = Thrown(Mist(kSoot, 8, {0.8f, 1.4f}), 180, {80, 380}, 3, 2.4f);
-  smoke.acceleration.y = 620;
-  smoke.colorOverLifetime.alphaKeys = {{0, 0}, {0.15f, 1}, {1, 0}};
+  ParticleSettings smoke = Thrown(Mist(kSoot, 10, {0.9f, 1.6f}), kEveryWay, {160, 560}, 3, 2.4f);
+  smoke.size = {110, 160};
+  smoke.acceleration.y = 420;
+  smoke.colorOverLifetime.alphaKeys = {{0.04f, 0}, {0.2f, 1}, {0.5f, 0.6f}, {1, 0}};
   return PooledEffect("SmokeFx", Shrunk(smoke, kUsualSmokeScale), {});
 }
 
-ParticleSettings OverMesh(ParticleSettings layer, float reach) {
+ParticleSettings Scattered(ParticleSettings layer, float reach, Vec3 centre = Vec3(0)) {
+  layer.birthCentre = centre;
   layer.birthExtents = {reach, reach, 0};
   return layer;
 }
 
+// The coloured arcs are born in a ring of patches, which fills the round mesh evenly and keeps them inside its frame.
 ParticleEmitter& AddCrackle(SceneObject& face, Color color) {
-  const ParticleSettings sparks =
-      Thrown(Sparks(glm::mix(color, kWhite, 0.6f), 0, 0, {0.12f, 0.3f}), 180, {400, 1200}, 4, 0.4f);
-  const ParticleSettings flares = Burst(Pictures("star"), kWhite, 0, {50, 130}, {0.05f, 0.1f});
-  return AddEffect(face.AddChild("electicFx"), OverMesh(Arcs(color, 110, {170, 240}), 70),
-                   {OverMesh(Arcs(kWhite, 70, {100, 170}), 125), OverMesh(Steady(flares, 40), 180),
-                    OverMesh(Steady(sparks, 50), 170)});
+  constexpr int kPatches = 6;
+  constexpr float kPatchDistance = 150;
+  const ParticleSettings sparks = Sparks(glm::mix(color, kWhite, 0.6f), 0, kEveryWay, {0.12f, 0.3f});
+  const ParticleSettings flares = Burst(Pictures("star"), kWhite, 0, {60, 140}, {0.05f, 0.1f});
+  Layers layers{Scattered(Steady(flares, 40), 180), Scattered(Steady(sparks, 40), 170)};
+  for (int patch = 0; patch < kPatches; ++patch) {
+    const Vec3 way = AngleAxis(360.0f * static_cast<float>(patch) / kPatches, kForward) * kUp;
+    layers.push_back(Scattered(Arcs(color, 30, {110, 160}), 36, way * kPatchDistance));
+  }
+  return AddEffect(face.AddChild("electicFx"), Scattered(Arcs(kWhite, 32, {170, 240}), 80), layers);
 }
 
 void BuildRacket(SceneObject& root, Model& model, Color color, const ObjectTemplate& spark) {
@@ -80,7 +93,7 @@ void BuildRacket(SceneObject& root, Model& model, Color color, const ObjectTempl
   head.SetLocalPosition(kHeadCentre);
   SceneObject& face = head.AddChild("Face");
   face.SetLocalPosition(kFacePosition);
-  auto coat = Ui().Picture(face, "imgBtnFireCoat", "glow").Size(kCoatSize).Tint(WithAlpha(color, 0.8f));
+  auto coat = Ui().Picture(face, "imgBtnFireCoat", "glow").Size(kCoatSize).Tint(WithAlpha(color, 0.45f));
   coat.Additive().With<Pulse>(0.05f, 0.11f).Hidden()->isInModel = true;
 
   Racket& racket = root.Add<Racket>();

@@ -14,24 +14,29 @@ namespace {
 
 constexpr float kLongestBlade = 1440;
 constexpr float kHighestIntensity = 8;
-// Turns an emitter's up axis along the blade.
-constexpr Vec3 kAlongBlade{90, 0, 0};
+constexpr float kSteepestLean = 15;
+// Turns an emitter's up axis along a straight blade.
+constexpr float kAlongBlade = 90;
 // Towards the viewer, clear of the core.
 constexpr float kArcLift = -40;
 
 struct SaberDesign {
   Model* model;
   float bladeLength;
+  float bladeLean;  // Degrees anticlockwise, by which the effects follow a curved blade.
   Color color;
   float intensityGlow;
   float intensitySaber;
 };
 
-// Rates are given for 1000 units of blade. `margin` keeps a layer's sprites from reaching past the blade's ends.
-ParticleSettings AllAlong(ParticleSettings layer, float length, Vec2 reachAndMargin) {
-  layer.rate *= length / 1000;
+// A layer's rate is given for this much blade.
+constexpr float kRatedLength = 1000;
+
+// Births stay `margin` away from both ends, so that long sprites do not reach past them.
+ParticleSettings AllAlong(ParticleSettings layer, float length, float reach, float margin) {
+  layer.rate *= length / kRatedLength;
   layer.birthCentre = {0, length / 2, kArcLift};
-  layer.birthExtents = {reachAndMargin.x, length / 2 - reachAndMargin.y, 0};
+  layer.birthExtents = {reach, length / 2 - margin, 0};
   return layer;
 }
 
@@ -40,22 +45,42 @@ ParticleSettings Upright(ParticleSettings layer) {
   return layer;
 }
 
+// Many faint, overlapping lights, so that the glow shimmers.
+ParticleSettings Aura() {
+  ParticleSettings aura = Upright(Steady(Glow(kWhite, 620, 0.3f), 26));
+  aura.aspect = 1.3f;
+  aura.colorOverLifetime.alphaKeys = {{0, 0.1f}, {0.4f, 0.25f}, {1, 0}};
+  return aura;
+}
+
+ParticleSettings Motes() {
+  return Steady(Thrown(Burst(Pictures("star"), kWhite, 0, {30, 60}, {0.3f, 0.7f}), kEveryWay, {150, 480}, 2, 0.2f), 30);
+}
+
+// The blade's colour comes from the saber. The last three are where the blade leaves the hilt.
 Layers ColoredLayers(float length) {
-  const ParticleSettings motes =
-      Thrown(Burst(Pictures("star"), kWhite, 0, {22, 46}, {0.3f, 0.7f}), 180, {80, 330}, 2, 0.2f);
-  return {AllAlong(Upright(Arcs(kWhite, 60, {110, 170})), length, {46, 150}),
-          AllAlong(Arcs(kWhite, 26, {70, 120}), length, {30, 80}), AllAlong(Steady(motes, 30), length, {20, 30}),
-          Steady(Glow(kWhite, 300, 0.1f), 20)};
+  return {AllAlong(Aura(), length, 0, 90),
+          AllAlong(Upright(Arcs(kWhite, 70, {120, 180})), length, 58, 160),
+          AllAlong(Arcs(kWhite, 30, {80, 130}), length, 36, 90),
+          AllAlong(Motes(), length, 20, 30),
+          Steady(Glow(kWhite, 300, 0.1f), 20),
+          Glow(kWhite, 900, 0.25f),
+          Sparks(kWhite, 22, 75, {0.2f, 0.45f})};
 }
 
 // The effects hang under the blade, and so grow out of the hilt with it.
-void AddBlade(Saber& saber, SceneObject& blade, float length) {
+void AddBlade(Saber& saber, SceneObject& blade, const SaberDesign& design) {
+  const float length = design.bladeLength;
   SceneObject& effects = blade.AddChild("electicFx");
-  effects.SetLocalRotation(FromEuler(kAlongBlade));
-  const ParticleSettings whiteArcs = AllAlong(Upright(Arcs(kWhite, 34, {90, 150})), length, {36, 140});
+  effects.SetLocalRotation(FromEuler({kAlongBlade, 0, design.bladeLean}));
+  const ParticleSettings whiteArcs = AllAlong(Upright(Arcs(kWhite, 40, {100, 160})), length, 48, 150);
   saber.lightSaber.emplace_back(blade);
   saber.electicFx.emplace_back(AddEffect(effects, whiteArcs, ColoredLayers(length)));
-  for (const auto& layer : effects.Children()) saber.effectColor.emplace_back(layer->Get<ParticleEmitter>());
+  for (const auto& layer : effects.Children()) {
+    auto& emitter = layer->Get<ParticleEmitter>();
+    emitter.settings.followsEmitter = true;
+    saber.effectColor.emplace_back(emitter);
+  }
 }
 
 void BuildSaber(SceneObject& root, const SaberDesign& design) {
@@ -68,7 +93,7 @@ void BuildSaber(SceneObject& root, const SaberDesign& design) {
   saber.glowMaterial = {&model.SharedMaterial("BladeHalo"), &model.SharedMaterial("HiltGlow")};
   saber.saberGlowMaterial = {&model.SharedMaterial("BladeCore")};
   while (SceneObject* blade = root.FindDescendant("Blade" + std::to_string(saber.lightSaber.size()))) {
-    AddBlade(saber, *blade, design.bladeLength);
+    AddBlade(saber, *blade, design);
   }
 }
 
@@ -78,6 +103,7 @@ void LoadSabers(const DataValue& data, DataTextureSkin& catalogue) {
   for (const DataValue& entry : data["sabers"].Items(1)) {
     const SaberDesign design{.model = &LoadItemModel(entry, {"Blade0"}),
                              .bladeLength = entry["bladeLength"].Float(1, kLongestBlade),
+                             .bladeLean = entry["bladeLean"].Float(-kSteepestLean, kSteepestLean),
                              .color = entry["saberColor"].HtmlColor(),
                              .intensityGlow = entry["intensityGlow"].Float(0, kHighestIntensity),
                              .intensitySaber = entry["intensitySaber"].Float(0, kHighestIntensity)};

@@ -16,14 +16,15 @@
 namespace Halcyra::Content {
 namespace {
 
+constexpr float kBoostLabelY = -78;
 constexpr float kColorPanelDepth = 85;
 constexpr Insets kHueBarInsets{54, 70, 54, 70};
 
 void AddEnergyGauge(SceneObject& header, UIGameplayEnergy& screen, Color accent) {
   const Ui ui;
   screen.imgEnergy = ui.Gauge(header, "imgEnergy", "energy", Image::Fill::FromLeft).Tint(accent);
-  auto boost = ui.Title(header, "textBoostEnergy", "x2").Size({140, 100}).FontSize(Theme::kButtonTextSize);
-  screen.textBoostEnergy = boost.With<Pulse>().Hidden();
+  auto boost = ui.Title(header, "textBoostEnergy", "Energy x2").Size({320, 70}).At({0, kBoostLabelY});
+  screen.textBoostEnergy = boost.FontSize(Theme::kLabelSize).Tint(Theme::kGold).With<Pulse>().Hidden();
 }
 
 // The whole panel takes the finger, since the bar alone would be too narrow for it.

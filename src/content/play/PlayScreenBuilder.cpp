@@ -34,7 +34,7 @@ constexpr Vec2 kHintSize{620, 110};
 constexpr float kHintPadding = 24;
 constexpr float kHintBottom = 60;
 constexpr Vec2 kHandPosition{150, -260};
-constexpr Vec2 kShakeHintPosition{0, -260};
+constexpr Vec2 kShakeHintPosition{-230, -200};
 
 // Where a side's edge lies across its parent, and the sign of an x that leads out over that edge.
 float EdgeOf(Side side) { return side == Side::Left ? 0 : 1; }

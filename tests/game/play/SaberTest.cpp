@@ -1,0 +1,62 @@
+#include "engine/particles/ParticleEmitter.h"
+#include "engine/render/Material.h"
+#include "engine/ui/Slider.h"
+#include "game/core/PlayerDataManager.h"
+#include "game/play/saber/Saber.h"
+#include "game/play/saber/UIGameplaySaber.h"
+#include "support/GameTest.h"
+
+namespace Halcyra {
+namespace {
+
+class SaberTest : public GameTest {
+ protected:
+  void SetUp() override { Play("include " HALCYRA_JOURNEYS "/steps/saber.drive"); }
+
+  static UIGameplaySaber& SaberScreen() { return Get<UIGameplaySaber>("UiGameplaySaber"); }
+  static Saber& Held() { return *SaberScreen().CurrentSaber(); }
+
+  static void ExpectColor(Color color) {
+    const auto expectEmission = [color](const std::vector<Material*>& materials, float intensity) {
+      for (const Material* material : materials) {
+        EXPECT_LT(glm::distance(material->GetColor("_EmissionColor"), color * std::pow(2.0f, intensity)), 0.01f);
+      }
+    };
+    expectEmission(Held().glowMaterial, Held().intensityGlow);
+    expectEmission(Held().saberGlowMaterial, Held().intensitySaber);
+    for (const auto& effect : Held().effectColor) EXPECT_LT(glm::distance(effect->settings.startColor, color), 0.01f);
+  }
+
+  static size_t Particles() {
+    size_t count = 0;
+    for (const auto& effect : Held().effectColor) count += effect->ParticleCount();
+    return count;
+  }
+};
+
+TEST_F(SaberTest, TheHueRecoloursEverySaberUntilItsNextCopy) {
+  const size_t skins = PlayerDataManager::Instance()->DataTextureSkin.saberPrefab.size();
+  for (int skin = 0; skin < static_cast<int>(skins); ++skin) {
+    SCOPED_TRACE(skin);
+    SaberScreen().UpdateNewSkin(skin);
+    SaberScreen().sliderColor->SetValue(0);
+    Play("tap UiGameplaySaber/btnColor \n wait 0.5 \n tap UiGameplaySaber/sliderColor \n tap UiGameplaySaber/btnColor");
+    ExpectColor({0, 1, 1, 1});
+
+    SaberScreen().UpdateNewSkin(skin);
+    ExpectColor(Held().saberColor);
+    EXPECT_NEAR(SaberScreen().sliderColor->Value(), 0.5f, 0.005f);
+  }
+}
+
+TEST_F(SaberTest, EffectsEndWithTheReleaseAndStayOffInRotateMode) {
+  Play("press UiGameplaySaber/mobileInput \n wait 0.5");
+  EXPECT_GT(Particles(), 0u);
+  Play("release");
+  EXPECT_EQ(Particles(), 0u);
+  Play("tap UiGameplaySaber/btnRotate \n wait 0.5");
+  EXPECT_EQ(Particles(), 0u);
+}
+
+}  // namespace
+}  // namespace Halcyra
