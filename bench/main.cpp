@@ -22,7 +22,7 @@
 #include "engine/ui/Image.h"
 
 // Callgrind zeroes its counters on entering this.
-extern "C" [[gnu::noipa]] void BeginMeasuring() {}
+extern "C" [[gnu::noinline]] void BeginMeasuring() { asm volatile(""); }
 
 namespace Halcyra::Bench {
 namespace {
