@@ -29,7 +29,7 @@ UI::ItemChest& AddChest(const RewardUi& ui, SceneObject& board, int index) {
   auto tile = ui.Picture(board, "Item_" + std::to_string(index), "row_on").Size(kTileSize);
   tile.At(cell * kTileStep + Vec2(0, 6));
   auto& chest = tile.Add<UI::ItemChest>();
-  ui.Radiance(tile, kChestSize, Theme::kSaberAccent);
+  ui.Radiance(tile, kChestSize, Theme::kViolet);
   auto coins = ui.Picture(tile, "objRewardCoin", "chest_open").Size(kChestSize).At(kLootPlace).With<PopIn>();
   ui.Picture(coins, "Coin", "coin").Size(104).At({0, 32});
   chest.objRewardCoin = coins;
@@ -43,7 +43,7 @@ UI::ItemChest& AddChest(const RewardUi& ui, SceneObject& board, int index) {
 }
 
 void AddPrize(const RewardUi& ui, SceneObject& row, PopupChestKey& popup) {
-  ui.Radiance(row, 620, Theme::kSaberAccent);
+  ui.Radiance(row, 680, Theme::kViolet);
   popup.imgIconReward = ui.Frame(row, "imgIconReward", 0).Scale(0.68f).With<Bob>(8.0f);
   ui.Title(row, "Best", "BEST").Size({280, 106}).At({-320, 0}).Tint(Theme::kGold);
   ui.Title(row, "Prize", "PRIZE").Size({280, 106}).At({320, 0}).Tint(Theme::kGold);

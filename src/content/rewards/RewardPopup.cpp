@@ -8,7 +8,7 @@ namespace Halcyra::Content {
 namespace {
 
 void AddReward(const RewardUi& ui, SceneObject& row, UI::PopupRewardEndGame& popup) {
-  ui.Radiance(row, 820, Theme::kSpecialGunAccent);
+  ui.Radiance(row, 820, WithAlpha(Theme::kSpecialGunAccent, 0.55f));
   ui.Picture(row, "Pedestal", "pedestal").At({0, -270});
   auto fanfare = ui.Group(row, "objParentRewards").Hidden();
   ui.Radiance(fanfare, 860, Theme::kGold).With<PopIn>();

@@ -92,7 +92,7 @@ Widget<UI::RewardProgress> RewardUi::Progress(SceneObject& parent, const DataRew
   progress.dataRewards = rewards;
 
   auto stage = Row(root, "Stage", 0.6f);
-  Radiance(stage, kProgressSize.x, Theme::kSaberAccent);
+  Radiance(stage, kProgressSize.x, WithAlpha(Theme::kSaberAccent, 0.55f));
   progress.iconRewardBg = Frame(stage, "iconRewardBg", 0).Scale(kProgressIconScale).Tint(kSilhouette);
   progress.iconReward = Frame(stage, "iconReward", 0).Scale(kProgressIconScale);
   progress.iconReward->fill = Image::Fill::FromBottom;

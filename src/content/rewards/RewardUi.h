@@ -31,7 +31,7 @@ class RewardUi final : public Ui {
   Widget<Text> Gain(SceneObject& parent, std::string name, float fontSize) const;
 
   Widget<Image> Glow(SceneObject& parent, float size, Color color) const;
-  // A glow with slowly turning rays.
+  // A glow with slowly turning rays. The colour's alpha is that of the glow alone.
   Widget<SceneObject> Radiance(SceneObject& parent, float size, Color color) const;
   // Twinkling stars, at places measured from the parent's middle.
   void Sparkles(SceneObject& parent, std::initializer_list<Vec2> places) const;
