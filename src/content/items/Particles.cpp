@@ -11,6 +11,7 @@ std::vector<const Sprite*> Pictures(const std::string& name, int variants) {
   Assets& assets = Assets::Current();
   if (variants == 0) return {assets.GetSprite("particles/" + name + ".png")};
   std::vector<const Sprite*> pictures;
+  pictures.reserve(variants);
   for (int i = 0; i < variants; ++i) pictures.push_back(Pictures(name + '_' + std::to_string(i)).front());
   return pictures;
 }

@@ -24,7 +24,7 @@ constexpr float kFlyRadius = 40;
 constexpr float kCoatSize = 1150;
 
 constexpr Color kZapBlue = Rgb(0x6FC3FF);
-constexpr Color kZapEmber = Rgb(0xFFC85A);
+constexpr Color kZapEmber = Rgb(0xFFA838);
 constexpr Color kSoot = Rgb(0xCFCBDA, 0.7f);
 // The middle of the scales that the game gives each effect.
 constexpr float kUsualSparkScale = 80;
@@ -43,7 +43,7 @@ Layers ZapLayers() {
   ParticleSettings forks = Burst(Pictures("arc", 3), kZapBlue, 7, {90, 140}, {0.1f, 0.22f});
   forks.aspect = 2;
   forks.facing = Facing::AlongMotion;
-  ParticleSettings embers = Sparks(kZapEmber, 34, kEveryWay, {0.4f, 0.9f});
+  ParticleSettings embers = Sparks(kZapEmber, 26, kEveryWay, {0.4f, 0.9f});
   embers.size = {44, 72};
   embers.acceleration.y = -2200;
   return {Thrown(Burst(Pictures("ring"), kZapBlue, 1, {90, 90}, {0.2f, 0.2f}), 0, {}, 0, 4.5f),
@@ -54,7 +54,7 @@ Layers ZapLayers() {
 ObjectTemplate SparkTemplate() {
   Layers layers = ZapLayers();
   for (ParticleSettings& layer : layers) layer = Shrunk(layer, kUsualSparkScale);
-  return PooledEffect("ZapFx", Shrunk(Glow(kZapEmber, 620, 0.22f), kUsualSparkScale), layers);
+  return PooledEffect("ZapFx", Shrunk(Glow(WithAlpha(kZapEmber, 0.5f), 520, 0.14f), kUsualSparkScale), layers);
 }
 
 // It comes up as the flash dies down.
