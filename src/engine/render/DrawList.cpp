@@ -144,7 +144,7 @@ void DrawList::Clear() {
 void DrawList::AddQuad(const Brush& brush, const PaintState& state, const Mat4& toWorld, const Rect& area,
                        const Rect& uv) {
   auto corners = CornersOf(toWorld, area, uv);
-  HideWhatIsCovered(brush, state, corners);
+  if (IsCoveredBy(brush, state, toWorld, area)) BeginBackdrop();
   AddShape(brush, state, corners, kQuadIndices);
 }
 
@@ -167,7 +167,7 @@ void DrawList::AddTexture(const std::shared_ptr<Texture>& texture, Color color, 
                           const Mat4& toWorld, const Rect& area) {
   const Brush brush{.color = color};
   auto corners = CornersOf(toWorld, area, kWholeSprite);
-  HideWhatIsCovered(brush, state, corners);
+  if (IsCoveredBy(brush, state, toWorld, area)) BeginBackdrop();
   if (!AddShape(brush, state, corners, kQuadIndices)) return;
   contents.interface.shapes.back().showsTexture = true;
   contents.textures.push_back(texture);
@@ -180,6 +180,12 @@ void DrawList::AddMesh(const Mesh& mesh, std::span<const Material* const> materi
   contents.scenery.meshes.push_back({&mesh, toWorld, contents.scenery.surfaces.size(), mesh.id});
   for (const Material* material : materials) contents.scenery.surfaces.push_back(material->GetSurface());
   PlaceModels(mesh.indices.size(), state.opacity, toWorld[3].z);
+}
+
+bool DrawList::IsCoveredBy(const Brush& brush, const PaintState& state, const Mat4& toWorld, const Rect& area) const {
+  if (brush.stratum != Stratum::Interface || !IsOpaque(brush, state) || area.IsEmpty()) return false;
+  const auto corners = CornersOf(toWorld, area, kWholeSprite);
+  return IsUpright(corners) && BoundsOf(corners).Intersection(state.clip).Grown(kCoverTolerance).Covers(contents.view);
 }
 
 bool DrawList::AddShape(const Brush& brush, const PaintState& state, std::span<Vertex> corners,
@@ -220,10 +226,7 @@ void DrawList::PlaceModels(size_t weight, float opacity, float depth) {
   contents.modelDepth = depth;
 }
 
-// Screens stay active below the one that is shown, and their pixels are what a frame costs.
-void DrawList::HideWhatIsCovered(const Brush& brush, const PaintState& state, std::span<const Vertex, 4> corners) {
-  if (brush.stratum != Stratum::Interface || !IsOpaque(brush, state) || !IsUpright(corners)) return;
-  if (!BoundsOf(corners).Intersection(state.clip).Grown(kCoverTolerance).Covers(contents.view)) return;
+void DrawList::BeginBackdrop() {
   HideEverything();
   contents.hasBackdrop = true;
 }

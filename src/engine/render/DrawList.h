@@ -117,6 +117,8 @@ class DrawList {
                const Mat4& toWorld);
   void AddLamp(const Lamp& lamp) { contents.scenery.lamps.push_back(lamp); }
 
+  // Whether such a quad would hide all that was added before it.
+  bool IsCoveredBy(const Brush& brush, const PaintState& state, const Mat4& toWorld, const Rect& area) const;
   const Contents& GetContents() const { return contents; }
 
  private:
@@ -125,7 +127,7 @@ class DrawList {
                 std::span<const uint16_t> indices);
   Triangles& TrianglesAt(Stratum stratum);
   void PlaceModels(size_t weight, float opacity, float depth);
-  void HideWhatIsCovered(const Brush& brush, const PaintState& state, std::span<const Vertex, 4> corners);
+  void BeginBackdrop();
   void HideEverything();
 
   Contents contents;

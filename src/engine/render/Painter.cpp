@@ -8,8 +8,14 @@ namespace Halcyra {
 
 void Painter::Paint(DrawList& list) {
   Gather();
+  // Screens stay active below the one that is shown.
+  const auto backdrop = std::find_if(entries.rbegin(), entries.rend(), [&list](const Entry& entry) {
+    return entry.visual->IsRunning() && entry.visual->CoversView(list, entry.state);
+  });
   for (const Entry& entry : entries) {
-    if (entry.visual->IsRunning() && entry.state.opacity > 0) Guarded([&] { entry.visual->Draw(list, entry.state); });
+    const bool isHidden = backdrop != entries.rend() && &entry < &*backdrop && entry.visual->IsFlat();
+    if (isHidden || !entry.visual->IsRunning() || entry.state.opacity <= 0) continue;
+    Guarded([&] { entry.visual->Draw(list, entry.state); });
   }
 }
 

@@ -25,6 +25,9 @@ class Visual : public Component {
   // Changes the state for its own object and everything below it.
   virtual void Modify(PaintState& /*state*/) const {}
   virtual void Draw(DrawList& /*list*/, const PaintState& /*state*/) const {}
+  // A flat visual adds only to the interface, so it need not be drawn below one that covers the view.
+  virtual bool IsFlat() const { return false; }
+  virtual bool CoversView(const DrawList& /*list*/, const PaintState& /*state*/) const { return false; }
   virtual bool CatchesTouch(Vec2 /*worldPoint*/) const { return false; }
 };
 

@@ -17,6 +17,7 @@ class Graphic : public Visual {
   // Adds its light to what lies behind it.
   bool isAdditive = false;
 
+  bool IsFlat() const final { return !isInModel; }
   bool CatchesTouch(Vec2 worldPoint) const override;
 
  protected:

@@ -132,4 +132,9 @@ void Image::Draw(DrawList& list, const PaintState& state) const {
   }
 }
 
+bool Image::CoversView(const DrawList& list, const PaintState& state) const {
+  return fill == Fill::None && !keepsAspect &&
+         list.IsCoveredBy(BrushFor(sprite), state, Owner().WorldMatrix(), Owner().LocalRect());
+}
+
 }  // namespace Halcyra

@@ -22,6 +22,7 @@ class Image final : public Graphic {
   void SetNativeSize();
 
   void Draw(DrawList& list, const PaintState& state) const override;
+  bool CoversView(const DrawList& list, const PaintState& state) const override;
 };
 
 }  // namespace Halcyra
