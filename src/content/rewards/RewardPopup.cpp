@@ -1,5 +1,4 @@
 #include "content/kit/Bob.h"
-#include "content/kit/PopIn.h"
 #include "content/rewards/RewardScreens.h"
 #include "content/rewards/RewardUi.h"
 #include "game/screens/rewards/PopupRewardEndGame.h"
@@ -11,7 +10,7 @@ void AddReward(const RewardUi& ui, SceneObject& row, UI::PopupRewardEndGame& pop
   ui.Radiance(row, 820, WithAlpha(Theme::kSpecialGunAccent, 0.55f));
   ui.Picture(row, "Pedestal", "pedestal").At({0, -270});
   auto fanfare = ui.Group(row, "objParentRewards").Hidden();
-  ui.Radiance(fanfare, 860, Theme::kGold).With<PopIn>();
+  ui.Sparkles(fanfare, {{-180, 260}, {230, -90}, {-340, 40}, {300, 270}});
   ui.Confetti(fanfare);
   popup.objParentRewards = fanfare;
   popup.imgIcon = ui.Frame(row, "imgIcon", 0).Scale(1.3f).At({0, 20}).With<Bob>();

@@ -64,7 +64,7 @@ void AddSpinButtons(const RewardUi& ui, SceneObject& row, LuckyWheel& screen) {
 ItemFreeReward& AddMilestone(const RewardUi& ui, SceneObject& bar, size_t index) {
   auto plate = ui.Picture(bar, "Item_" + std::to_string(index), "square_off").Size(110).Anchor({0, 0.5f});
   auto& marker = plate.Add<ItemFreeReward>();
-  marker.listSprBg = {ui.GetSprite("square_on"), ui.GetSprite("square_off")};
+  marker.listSprBg = {ui.GetSprite("star_full"), ui.GetSprite("square_off")};
   marker.imgBg = plate;
   marker.icon = ui.Frame(plate, "icon", 0).Scale(0.26f);
   marker.txtNumberSpin = ui.Label(plate, "txtNumberSpin").Size({110, 56}).Bottom(-28).FontSize(40);
