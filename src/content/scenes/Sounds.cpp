@@ -2,6 +2,7 @@
 
 #include "engine/assets/DataFile.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/audio/Mixer.h"
 #include "game/core/SoundManager.h"
 
 namespace Halcyra::Content {
@@ -59,6 +60,7 @@ void BuildSoundManager(SceneObject& root) {
   const auto channel = [&root](std::string name) -> AudioSource& {
     return root.AddChild(std::move(name)).Add<AudioSource>();
   };
+  manager.audioMixer = &Mixer::Current();
   manager.bgMusic = channel("bgMusic");
   manager.fxSound = channel("fxSound");
   manager.gameplaySound = channel("gameplaySound");

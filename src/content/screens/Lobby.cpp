@@ -18,7 +18,10 @@ constexpr float kHeaderHeight = 336;
 constexpr Vec2 kGridCells{2, 4};
 constexpr float kCellInset = 6;
 constexpr float kCaptionMiddle = 66;
-constexpr Insets kWindowInsets{24, 104, 24, 8};
+constexpr Insets kWindowInsets{100, 108, 100, 12};
+// Icons are drawn on the diagonal. Laid flatter, they fill the wide window of a short screen.
+constexpr float kIconTurn = -20;
+constexpr float kIconScale = 1.36f;
 
 struct Sparkle {
   Vec2 anchor;
@@ -43,10 +46,11 @@ ButtonWidget AddTile(SceneObject& grid, const ItemStyle& style, Vec2 cell, const
   const Ui ui;
   auto tile = ui.PictureButton(grid, std::string("btn") + style.shopName, style.tile);
   PlaceInGrid(tile, cell);
-  const auto& icons = catalogue.GetIcons(style.item);
   const float phase = (cell.y + cell.x * 0.5f) / kGridCells.y;
-  ui.Frame(tile.plate, "Icon", 0, icons.empty() ? nullptr : icons.back())
+  ui.Frame(tile.plate, "Icon", 0, catalogue.GetIcons(style.item).back())
       .Stretch(kWindowInsets)
+      .Turn(kIconTurn)
+      .Scale(kIconScale)
       .With<Bob>(7.0f, 3.0f, phase);
   ui.Label(tile.plate, "Label", style.title)
       .Size({420, 76})
@@ -86,7 +90,7 @@ SceneObject& BuildLobby(SceneObject& screens, UI::UiController& hub, const DataT
   lobby.btnShopSaber = AddTile(grid, kSaberStyle, {1, 1}, catalogue);
   lobby.btnShopGun = AddTile(grid, kGunStyle, {1, 2}, catalogue);
   lobby.btnShopSpecialGun = AddTile(grid, kSpecialGunStyle, {1, 3}, catalogue);
-  hub.tutHand = ui.Hand(lobby.btnShopSpecialGun->Owner(), "tutHand", {90, 30}).Scale(0.8f);
+  hub.tutHand = ui.Hand(lobby.btnShopSpecialGun->Owner(), "tutHand", {96, 64}).Turn(22).Scale(0.68f);
   return stage;
 }
 

@@ -30,7 +30,7 @@ void BuildRatePopup(SceneObject& root) {
   auto& popup = root.Add<UI::PopupRateGame>();
   popup.listSprStar = {ui.GetSprite("star_empty"), ui.GetSprite("star_full")};
 
-  auto panel = ui.Dialog(root, {940, 720});
+  auto panel = ui.Dialog(root, {940, 720}, Theme::kBannerHeight);
   ui.Title(panel, "Title", "Enjoying Halcyra?").Top(Theme::kPanelPadding);
   ui.Label(panel, "Label", "Tap a star to rate it").Top(170).Tint(Theme::kSoftText);
   for (int i = 0; i < kStars; ++i) {

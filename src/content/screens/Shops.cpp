@@ -8,6 +8,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/GridLayout.h"
 #include "engine/ui/OpacityGroup.h"
+#include "engine/ui/Screen.h"
 #include "game/core/DataTextureSkin.h"
 #include "game/screens/UiController.h"
 #include "game/screens/UiTop.h"
@@ -23,6 +24,7 @@ using UI::Shop::ShopCharacter;
 using UI::Shop::ShopContent;
 
 constexpr float kHeaderHeight = 204;
+constexpr float kRuleHeight = 6;
 constexpr Vec2 kCardSize{492, 600};
 constexpr float kCardGap = 20;
 constexpr float kIconSize = 400;
@@ -76,6 +78,12 @@ void BuildCard(SceneObject& root) {
   card.imgBtnUse = offer(ui.TextButton(root, "USE", "USE", "button_green")).plate.Named("imgBtnUse");
 }
 
+// Keeps the tutorial's hand on the first card while the list scrolls.
+class HandCarrier final : public Component {
+ protected:
+  void OnLateFrame() override { UI::Hub().tutHand2->SetAnchoredY(Owner().AnchoredPosition().y); }
+};
+
 void AddCardList(SceneObject& room, ShopCharacter& shop, const ItemStyle& style) {
   const Ui ui;
   auto list = ui.ScrollView(room, "contents").Stretch(Insets{.top = kHeaderHeight});
@@ -84,6 +92,7 @@ void AddCardList(SceneObject& room, ShopCharacter& shop, const ItemStyle& style)
   grid.cellSize = kCardSize;
   grid.spacing = Vec2(kCardGap);
   grid.padding = kCardGap;
+  list->content->Add<HandCarrier>();
 
   shop.contents = list.Add<ShopContent>();
   shop.contents->typeEquipment = style.item;
@@ -96,6 +105,11 @@ void AddCardList(SceneObject& room, ShopCharacter& shop, const ItemStyle& style)
   shop.notEnoughGold->alpha = 0;
 }
 
+// The line under the heading, behind which the cards scroll away.
+void AddRule(SceneObject& room, Color accent) {
+  Ui().Frame(room, "Rule", 0).Size({kCanvasWidth, kRuleHeight}).Top(kHeaderHeight - kRuleHeight).Tint(accent);
+}
+
 ShopCharacter& BuildShop(SceneObject& screens, const ItemStyle& style, const DataShopSkin& cards) {
   const Ui ui;
   auto root = ui.Screen(screens, style.shopName, Theme::kShopBackdrop).Hidden();
@@ -104,6 +118,7 @@ ShopCharacter& BuildShop(SceneObject& screens, const ItemStyle& style, const Dat
 
   auto room = ui.SafeArea(root);
   AddCardList(room, shop, style);
+  AddRule(room, style.accent);
   ui.Header(room, style.title, style.accent)->clicked.Add(&shop, &ShopCharacter::OnExitShop);
   return shop;
 }
@@ -149,12 +164,13 @@ void BuildShopOverlay(SceneObject& canvas, UI::UiController& hub) {
   bar.TopRight(Theme::kMargin, Theme::kMargin + (Theme::kIconButtonSize - kCoinBarSize.y) / 2);
   auto& counter = top.Add<UiTop>();
   counter.transCoin = ui.Picture(bar, "transCoin", "coin").Size(108).Left(-14);
+  counter.btnSetting = ui.IconButton(content, "btnSetting", "settings").Hidden();
   counter.txtGold = ui.Label(bar, "txtGold").Stretch({96, 0, 24, 0});
 
   // On the first card's button. It hangs under the coin bar so as to leave with the shop.
-  auto spot = ui.Group(content, "FirstButton").Size(0).With<SortingLayer>(Theme::kTutorialHandOrder);
-  spot.Top(kHeaderHeight + kCardGap + kCardSize.y - kCardButtonBottom - kCardButtonSize.y / 2,
-           -(kCardSize.x + kCardGap) / 2);
+  auto list = ui.Group(content, "ListArea").Stretch(Insets{.top = kHeaderHeight}).With<Clip>();
+  auto spot = ui.Group(list, "FirstButton").Size(0).With<SortingLayer>(Theme::kTutorialHandOrder);
+  spot.Top(kCardGap + kCardSize.y - kCardButtonBottom - kCardButtonSize.y / 2, -(kCardSize.x + kCardGap) / 2);
   hub.tutHand2 = ui.Hand(spot, "tutHand2", {110, 0});
 }
 

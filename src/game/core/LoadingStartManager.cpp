@@ -31,19 +31,22 @@ void LoadingStartManager::OnStart() {
 
 void LoadingStartManager::AskForConsent() {
   Log::Info("Consent status: " + std::string(ToString(Consent().Status())));
-  Consent().Update({.isUnderAgeOfConsent = false}, {this, [this](const std::optional<ServiceError>& error) {
-                                                      if (!error) return ShowConsentForm();
-                                                      Init();
-                                                      Log::Error("The consent update failed: " + error->message);
-                                                    }});
+  Consent().Update({.isUnderAgeOfConsent = false}, {this, &LoadingStartManager::OnConsentUpdated});
 }
 
-void LoadingStartManager::ShowConsentForm() {
-  Consent().LoadAndShowFormIfRequired({this, [this](const std::optional<ServiceError>& error) {
-                                         if (!error && Consent().CanRequestAds()) Log::Info("Ads may be requested");
-                                         Init();
-                                         if (error) Log::Error("The consent form failed: " + error->message);
-                                       }});
+void LoadingStartManager::OnConsentUpdated(const std::optional<ServiceError>& error) {
+  if (error) {
+    Init();
+    Log::Error("The consent update failed: " + error->message);
+  } else {
+    Consent().LoadAndShowFormIfRequired({this, &LoadingStartManager::OnConsentFormClosed});
+  }
+}
+
+void LoadingStartManager::OnConsentFormClosed(const std::optional<ServiceError>& error) {
+  if (!error && Consent().CanRequestAds()) Log::Info("Ads may be requested");
+  Init();
+  if (error) Log::Error("The consent form failed: " + error->message);
 }
 
 void LoadingStartManager::Init() {
@@ -55,9 +58,8 @@ void LoadingStartManager::Init() {
 Routine LoadingStartManager::FillBar() {
   co_await WaitFrame{};
   co_await WaitEndOfFrame{};
-  Tweens::Fill(*imgLoading, kFirstFill, timeLoading).SetEase(Ease::OutQuint).OnComplete({this, [this] {
-                                                                                           StartRoutine(FadeAway());
-                                                                                         }});
+  Tween& fill = Tweens::Fill(*imgLoading, kFirstFill, timeLoading).SetEase(Ease::OutQuint);
+  fill.OnComplete({this, [this] { StartRoutine(FadeAway()); }});
 }
 
 Routine LoadingStartManager::FadeAway() {

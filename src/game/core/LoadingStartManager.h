@@ -2,6 +2,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 
 #include "engine/scene/Component.h"
 
@@ -10,6 +11,7 @@ namespace Halcyra {
 class Image;
 class OpacityGroup;
 struct SceneLoad;
+struct ServiceError;
 
 class LoadingStartManager final : public Component {
  public:
@@ -29,7 +31,8 @@ class LoadingStartManager final : public Component {
 
  private:
   void AskForConsent();
-  void ShowConsentForm();
+  void OnConsentUpdated(const std::optional<ServiceError>& error);
+  void OnConsentFormClosed(const std::optional<ServiceError>& error);
   Routine FillBar();
   Routine FadeAway();
 

@@ -14,8 +14,7 @@ namespace {
 constexpr float kMusicFadeSeconds = 1;
 constexpr float kChannelFadeSeconds = 0.5f;
 
-template <typename Enum>
-[[noreturn]] void FailNoSound(Enum value) {
+[[noreturn]] void FailNoSound(Enumeration auto value) {
   throw std::out_of_range("soundEnum is out of range: " + std::to_string(static_cast<int>(value)));
 }
 
@@ -54,11 +53,10 @@ void SoundManager::SettingMusic(bool isOn) {
 void SoundManager::PlayFxSound(GameSound sound) {
   switch (sound) {
     case GameSound::BGM:
-      return PlayBGM(soundData->AudioBgs);
+    case GameSound::Lobby:
+      return PlayBGM(sound);
     case GameSound::Spin:
       return PlaySoundSpin();
-    case GameSound::Lobby:
-      return PlayBGM(soundData->AudiosLobby);
   }
   FailNoSound(sound);
 }
@@ -78,18 +76,30 @@ void SoundManager::StopSound(GameSound sound) {
   FailNoSound(sound);
 }
 
-void SoundManager::PlayBGM(const SoundData::Clips& tunes) {
-  StartClip(*bgMusic, GameRandom().Pick(tunes), true, 0);
+void SoundManager::FailUnsupported(int soundEnum) {
+  throw std::invalid_argument(std::to_string(soundEnum) + " is not supported");
+}
+
+void SoundManager::PlayBGM(GameSound type) {
+  PlayBGM(GameRandom().Pick(type == GameSound::BGM ? soundData->AudioBgs : soundData->AudiosLobby));
+}
+
+void SoundManager::PlayBGM(const AudioClip* audioClip) {
+  StartClip(*bgMusic, audioClip, true, 0);
   Tweens::Volume(*bgMusic, bgVol, kMusicFadeSeconds);
 }
 
+void SoundManager::PlayFxSound(const AudioClip* clip) { PlayFxSound(clip, *fxSound); }
+
+void SoundManager::PlayFxSound(const AudioClip* clip, AudioSource& audioSource) { audioSource.PlayOnce(clip); }
+
 void SoundManager::StopFxSound() { fxSound->Stop(); }
-void SoundManager::PlaySoundButton() { fxSound->PlayOnce(soundData->AudioClickBtn); }
-void SoundManager::PlaySoundReward() { fxSound->PlayOnce(soundData->AudioReward); }
-void SoundManager::PlaySoundSpin() { fxSound->PlayOnce(soundData->AudioSpinWheel); }
+void SoundManager::PlaySoundButton() { PlayFxSound(soundData->AudioClickBtn); }
+void SoundManager::PlaySoundReward() { PlayFxSound(soundData->AudioReward); }
+void SoundManager::PlaySoundSpin() { PlayFxSound(soundData->AudioSpinWheel); }
 
 void SoundManager::PlaySoundCollectible(TypeSoundIngame typeSound) {
-  fxSound->PlayOnce(soundData->ListAudioCollects.at(static_cast<size_t>(typeSound) - 1));
+  PlayFxSound(soundData->ListAudioCollects.at(static_cast<size_t>(typeSound) - 1));
 }
 
 void SoundManager::PlaySoundGameplay(const AudioClip* audioClip, bool isLoop) {
@@ -119,7 +129,7 @@ void SoundManager::StopSoundGameplaySub3() { FadeOut(*gameplaySoundSub3, kChanne
 
 void SoundManager::PlaySoundFxGameplay(const AudioClip* clip) {
   gameplaySoundSub3->SetVolume(1);
-  gameplaySoundSub3->PlayOnce(clip);
+  PlayFxSound(clip, *gameplaySoundSub3);
 }
 
 void SoundManager::PlaySoundCharge(TypeEquipment type) {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string_view>
+#include <type_traits>
 
 #include "game/core/Enumerations.h"
 #include "game/core/SoundData.h"
@@ -11,6 +12,10 @@
 namespace Halcyra {
 
 class AudioSource;
+class Mixer;
+
+template <typename T>
+concept Enumeration = std::is_enum_v<T>;
 
 class SoundManager final : public Singleton<SoundManager> {
  public:
@@ -20,6 +25,7 @@ class SoundManager final : public Singleton<SoundManager> {
   enum class GameSound { BGM = 0, Spin = 1, Lobby = 2 };
 
   Handle<SoundData> soundData;
+  const Mixer* audioMixer = nullptr;
   Handle<AudioSource> bgMusic;
   // The interface's one-shots.
   Handle<AudioSource> fxSound;
@@ -38,6 +44,13 @@ class SoundManager final : public Singleton<SoundManager> {
   void StopSound(GameSound sound);
   void StopSound(LevelResult /*result*/) { StopFxSound(); }
   void StopSound(TypeSoundIngame /*sound*/) { StopFxSound(); }
+  // No other enumeration names a sound, and none can be sent to a source of the caller's choice. These throw
+  // std::invalid_argument.
+  void PlayFxSound(Enumeration auto soundEnum) { FailUnsupported(static_cast<int>(soundEnum)); }
+  void PlayFxSound(Enumeration auto soundEnum, AudioSource& /*audioSource*/) {
+    FailUnsupported(static_cast<int>(soundEnum));
+  }
+  void StopSound(Enumeration auto soundEnum) { FailUnsupported(static_cast<int>(soundEnum)); }
 
   void SettingFxSound(bool isOn);
   void SettingMusic(bool isOn);
@@ -70,7 +83,12 @@ class SoundManager final : public Singleton<SoundManager> {
   void OnStart() override;
 
  private:
-  void PlayBGM(const SoundData::Clips& tunes);
+  [[noreturn]] static void FailUnsupported(int soundEnum);
+
+  void PlayBGM(GameSound type);
+  void PlayBGM(const AudioClip* audioClip);
+  void PlayFxSound(const AudioClip* clip);
+  static void PlayFxSound(const AudioClip* clip, AudioSource& audioSource);
   void StopFxSound();
 
   float bgVol = 1;

@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+#include "engine/scene/Routine.h"
+
 namespace Halcyra::inline Utilities::Helper {
 
 // Preference keys, and words that keys are made of.
@@ -95,5 +97,7 @@ std::string FormatTime(int minute, int second, bool isSpaceSpecial = false);
 int GetRandomGoldReward();
 // Whether midnight has passed since that date and time. A text that is no date counts as long ago.
 bool CheckNewDay(std::string_view stringTimeCheck, bool isUnbiasedTime = false);
+// A routine ends with its owner, so there is nothing to let go of.
+inline void ReleaseRoutine(RoutineId /*routine*/) {}
 
 }  // namespace Halcyra::inline Utilities::Helper

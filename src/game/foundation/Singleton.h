@@ -34,11 +34,11 @@ class Singleton : public Component {
   // Empty if there is neither an object nor a template.
   static Handle<T> Instance() {
     State& state = RunLocal<State>();
-    if (!state.isResolved) state.isResolved = Adopt(state) || Create(state);
-    return state.isResolved ? state.instance : nullptr;
+    if (!state.instantiated) state.instantiated = Adopt(state) || Create(state);
+    return state.instantiated ? state.instance : nullptr;
   }
   static void SetInstance(Handle<T> value) { RunLocal<State>() = {value, static_cast<bool>(value)}; }
-  static bool Instantiated() { return RunLocal<State>().isResolved; }
+  static bool Instantiated() { return RunLocal<State>().instantiated; }
 
   virtual void Init() {}
 
@@ -52,7 +52,7 @@ class Singleton : public Component {
     OnAwake();
   }
   virtual void OnAwake() {}
-  void OnDestroy() final { RunLocal<State>().isResolved = false; }
+  void OnDestroy() final { RunLocal<State>().instantiated = false; }
 
   // This is a second copy, on its way out.
   bool isDestroy = false;
@@ -60,7 +60,7 @@ class Singleton : public Component {
  private:
   struct State {
     Handle<T> instance;
-    bool isResolved = false;
+    bool instantiated = false;
   };
 
   // Copies that are on their way out do not count, or the one that was to stay would follow them.

@@ -13,6 +13,7 @@ constexpr double kStepsPerSecond = 100;
 
 struct Cache {
   std::unordered_map<float, WaitSeconds> timeInterval{kInitialCapacity};
+  WaitEndOfFrame endOfFrame;
 };
 
 }  // namespace
@@ -21,5 +22,7 @@ const WaitSeconds& Get(float seconds) {
   const auto rounded = static_cast<float>(std::nearbyint(seconds * kStepsPerSecond) / kStepsPerSecond);
   return RunLocal<Cache>().timeInterval.try_emplace(rounded, WaitSeconds{rounded}).first->second;
 }
+
+const WaitEndOfFrame& EndOfFrame() { return RunLocal<Cache>().endOfFrame; }
 
 }  // namespace Halcyra::Yielders

@@ -8,6 +8,6 @@ namespace Halcyra::Yielders {
 // The one wait for those seconds, rounded to two decimals with halves going to the even neighbour.
 const WaitSeconds& Get(float seconds);
 
-constexpr WaitEndOfFrame EndOfFrame() { return {}; }
+const WaitEndOfFrame& EndOfFrame();
 
 }  // namespace Halcyra::Yielders

@@ -1,7 +1,6 @@
 #include "game/screens/UiController.h"
 
 #include <array>
-#include <stdexcept>
 
 #include "engine/scene/SceneObject.h"
 #include "engine/storage/Preferences.h"
@@ -32,7 +31,7 @@ constexpr std::array kItemsOnOffer{TypeEquipment::VAPE, TypeEquipment::GUN, Type
 template <typename T>
 T PickFor(TypeEquipment type, std::initializer_list<T> byItem) {
   const auto index = static_cast<size_t>(type);
-  if (index >= byItem.size()) throw std::out_of_range("type");
+  if (index >= byItem.size()) FailUnknownItem("type", type);
   return byItem.begin()[index];
 }
 

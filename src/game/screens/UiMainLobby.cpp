@@ -54,6 +54,11 @@ void UiMainLobby::OnClickBtnSetting() {
   Hub().OpenSettings();
 }
 
+void UiMainLobby::OnClickBtnSpin() {
+  Hub().OpenLuckyWheel();
+  SoundManager::Instance()->PlaySoundButton();
+}
+
 void UiMainLobby::Hack() {
   constexpr int kCoins = 100000;
   GameManager::Instance()->Profile().AddGold(kCoins, "Hack");

@@ -25,6 +25,7 @@ class UiMainLobby final : public UICanvas {
   std::vector<Handle<SceneObject>> canvasAnim;
   Handle<Button> btnShopGirl;
 
+  void Show(bool isShown, bool isHideMain = true) override { UICanvas::Show(isShown, isHideMain); }
   void ActiveMainLobby();
   void DeactiveMainLobby();
 
@@ -43,6 +44,9 @@ class UiMainLobby final : public UICanvas {
   void OnStart() override;
 
  private:
+  void Init() {}
+  // The lobby has no button for the lucky wheel.
+  void OnClickBtnSpin();
   void OnClickShop(TypeEquipment type);
   void LeaveFor(Action open);
   void SetDecorationsActive(bool active);

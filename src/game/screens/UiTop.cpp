@@ -2,6 +2,7 @@
 
 #include "engine/scene/SceneObject.h"
 #include "engine/tween/Tweens.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "game/core/GameManager.h"
 #include "game/core/PlayerDataManager.h"
@@ -19,6 +20,7 @@ int WalletCoins() { return GameManager::Instance()->Profile().GetGold(); }
 }  // namespace
 
 void UiTop::OnStart() {
+  btnSetting->clicked.Add(this, &UiTop::OnClickBtnSetting);
   UpdateUiGold(TypeItem::Coin);
   PlayerDataManager::Instance()->actionUITop.Add(this, &UiTop::UpdateUIHaveAnim);
 }
@@ -35,11 +37,8 @@ void UiTop::UpdateUIHaveAnim(TypeItem type) {
 
 void UiTop::SetTextCoin(int coin) {
   if (!tweenCoin) {
-    tweenCoin = Tweens::Count(*this, tmpCoin, coin, kCountSeconds, [this](int coins) {
-                  ShowCoins(coins);
-                }).OnComplete([this] {
-                    ShowCoins(WalletCoins());
-                  }).SetReusable();
+    tweenCoin = Tweens::Count(*this, tmpCoin, coin, kCountSeconds, [this](int coins) { ShowCoins(coins); });
+    tweenCoin->SetReusable().OnComplete([this] { ShowCoins(WalletCoins()); });
   }
   tweenCoin->Replay(tmpCoin, coin);
 }

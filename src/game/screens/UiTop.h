@@ -1,12 +1,16 @@
 // The gold counter: counts to each new total of coins, and pulses the coin.
 #pragma once
 
+#include <vector>
+
 #include "engine/core/Event.h"
 #include "engine/scene/Component.h"
 #include "game/core/Enumerations.h"
 
 namespace Halcyra {
 
+class Button;
+class Image;
 class Text;
 class Tween;
 
@@ -14,13 +18,19 @@ class Tween;
 class UiTop final : public Component {
  public:
   Handle<Text> txtGold;
+  Handle<Button> btnSetting;
   Handle<SceneObject> transCoin;
+  // The bar shows no keys, so these stay empty.
+  std::vector<Handle<Image>> listImgKeys;
+  Handle<SceneObject> objKey;
 
-  // Shows the saved coins at once. Keys have no display.
+  // Shows the saved coins at once.
   void UpdateUiGold(TypeItem type);
   void UpdateUIHaveAnim(TypeItem type);
   void SetTextCoin(int coin);
   static void PlayAnimationScale(SceneObject& transformScale);
+  // The lobby and the play screens have their own ways to the settings.
+  void OnClickBtnSetting() {}
 
  protected:
   void OnStart() override;

@@ -5,7 +5,6 @@
 #include "engine/ui/Image.h"
 #include "game/core/SoundManager.h"
 #include "game/screens/popups/WaitingCanvas.h"
-#include "services/ReviewService.h"
 #include "services/Services.h"
 
 namespace Halcyra::UI {
@@ -64,13 +63,15 @@ void PopupRateGame::OfferConfirm(bool isOffered) {
 // A failure ends the flow just as success does; the player has nothing to mend.
 Routine PopupRateGame::RequestForReview() {
   WaitingCanvas::Instance()->Show("");
-  const std::unique_ptr<ReviewManager> reviewManager = Services::Current().review.CreateManager();
+  reviewManager = Services::Current().review.CreateManager();
   std::shared_ptr<ReviewOperation> operation = reviewManager->RequestReviewFlow();
   while (!operation->isDone) co_await WaitFrame{};
 
   if (!operation->error) {
-    operation = reviewManager->LaunchReviewFlow(operation->info);
+    playReviewInfo = operation->info;
+    operation = reviewManager->LaunchReviewFlow(*playReviewInfo);
     while (!operation->isDone) co_await WaitFrame{};
+    playReviewInfo.reset();
   }
   if (operation->error) Log::Info(operation->error->code);
   WaitingCanvas::Instance()->Hide();

@@ -1,10 +1,13 @@
 // Asks for one to five stars. Only five lead on to the store's review.
 #pragma once
 
+#include <memory>
+#include <optional>
 #include <string_view>
 #include <vector>
 
 #include "game/screens/popups/SharedPopup.h"
+#include "services/ReviewService.h"
 
 namespace Halcyra {
 
@@ -42,6 +45,8 @@ class PopupRateGame final : public SharedPopup<PopupRateGame> {
   Routine RequestForReview();
 
   int star = 0;
+  std::unique_ptr<ReviewManager> reviewManager;
+  std::optional<ReviewInfo> playReviewInfo;
 };
 
 }  // namespace UI

@@ -36,6 +36,7 @@ void ItemSkinShop::Init(const DataShop& data, ShopCharacter& shop, TypeEquipment
   WireButtons();
   dataShop = data;
   shopCharacter = shop;
+  playerData = &shop.DataSkin();
   typeEquipment = typeEquip;
 
   const PlayerDataManager& saved = *PlayerDataManager::Instance();
@@ -48,6 +49,11 @@ void ItemSkinShop::Init(const DataShop& data, ShopCharacter& shop, TypeEquipment
   icon->sprite = shop.DataTextureSkin().GetIcon(typeEquipment, data.idSkin);
   imgBtnUse->sprite = spriteButton.at(isUnlocked ? 1 : 0);
   SetStateView(isUnlocked);
+}
+
+IDataSkin& ItemSkinShop::PlayerData() const {
+  Require(playerData != nullptr, "a card was used before it was filled in");
+  return *playerData;
 }
 
 TypeButtonBehavior ItemSkinShop::OfferWhileLocked() const {
@@ -72,7 +78,7 @@ void ItemSkinShop::OnClickBtnBehaviour(int idBehaviour) {
                                       fmt::format(Helper::video_shop_general, ToString(typeEquipment)));
       break;
     case TypeButtonBehavior::REMOVE:
-      shopCharacter->DataSkin().SetIdEquipSkin(typeEquipment, kNoSkin);
+      PlayerData().SetIdEquipSkin(typeEquipment, kNoSkin);
       shopCharacter->ReloadLayout(typeEquipment);
       break;
     case TypeButtonBehavior::USE:
@@ -89,22 +95,21 @@ void ItemSkinShop::UnlockByCoin() {
     shopCharacter->NotifyNotEnoughGold(Owner());
     return;
   }
-  shopCharacter->DataSkin().SetUnlockSkin(typeEquipment, dataShop.idSkin);
+  PlayerData().SetUnlockSkin(typeEquipment, dataShop.idSkin);
   wallet.AddGold(-dataShop.numberCoinUnlock, std::string("shop_skin_") + ToString(typeEquipment));
   shopCharacter->ReloadLayout(typeEquipment);
 }
 
 void ItemSkinShop::Use() {
-  shopCharacter->DataSkin().SetIdEquipSkin(typeEquipment, dataShop.idSkin);
+  PlayerData().SetIdEquipSkin(typeEquipment, dataShop.idSkin);
   OnClickBtnView();
   Hub().StartGame(typeEquipment);
 }
 
 void ItemSkinShop::OnRewardedVideo() {
-  IDataSkin& playerData = shopCharacter->DataSkin();
-  const int watched = SaturatingAdd(playerData.GetVideoSkinCount(typeEquipment, dataShop.idSkin), 1);
-  if (watched >= dataShop.numberVideoUnlock) playerData.SetUnlockSkin(typeEquipment, dataShop.idSkin);
-  playerData.SetVideoSkinCount(typeEquipment, dataShop.idSkin, watched);
+  const int watched = SaturatingAdd(PlayerData().GetVideoSkinCount(typeEquipment, dataShop.idSkin), 1);
+  if (watched >= dataShop.numberVideoUnlock) PlayerData().SetUnlockSkin(typeEquipment, dataShop.idSkin);
+  PlayerData().SetVideoSkinCount(typeEquipment, dataShop.idSkin, watched);
   shopCharacter->ReloadLayout(typeEquipment);
 }
 

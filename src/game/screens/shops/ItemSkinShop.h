@@ -10,6 +10,7 @@
 namespace Halcyra {
 
 class Button;
+class IDataSkin;
 class Image;
 class SortingLayer;
 class Text;
@@ -36,6 +37,9 @@ class ItemSkinShop final : public Component {
   Handle<Image> imgBtnUse;
 
   void Init(const DataShop& data, ShopCharacter& shop, TypeEquipment typeEquip);
+  void OnClickBtnView();
+  // The card itself is no button.
+  void OnClickBtnGeneral() {}
   void OnClickBtnBehaviour(int idBehaviour);
   // A raised card is drawn above the rest of the screen, and still takes touches.
   void SetTutorial(bool state);
@@ -47,13 +51,14 @@ class ItemSkinShop final : public Component {
  private:
   void WireButtons();
   TypeButtonBehavior OfferWhileLocked() const;
+  IDataSkin& PlayerData() const;
   void UnlockByCoin();
   void Use();
   void OnRewardedVideo();
-  void OnClickBtnView();
 
   DataShop dataShop;
   Handle<ShopCharacter> shopCharacter;
+  IDataSkin* playerData = nullptr;
   TypeEquipment typeEquipment = TypeEquipment::GUN;
   bool isAwakeCalled = false;
   Handle<SortingLayer> canvasSorting;

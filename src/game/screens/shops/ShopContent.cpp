@@ -5,7 +5,7 @@
 
 namespace Halcyra::UI::Shop {
 
-void ShopContent::SetShopCharacter(ShopCharacter& shop) { shopCharacter = shop; }
+void ShopContent::SetShopCharacter(Shop::ShopCharacter& shop) { shopCharacter = shop; }
 
 void ShopContent::InitContent(const std::vector<DataShop>& listData, bool isRestPosTab) {
   if (isRestPosTab) Reset();

@@ -18,7 +18,8 @@ class ShopContent final : public Component {
   Handle<SceneObject> rectTransParent;
   TypeEquipment typeEquipment = TypeEquipment::GUN;
 
-  void SetShopCharacter(ShopCharacter& shop);
+  Handle<Shop::ShopCharacter> ShopCharacter() const { return shopCharacter; }
+  void SetShopCharacter(Shop::ShopCharacter& shop);
 
   void InitContent(const std::vector<DataShop>& listData, bool isRestPosTab = true);
   // Scrolls back to the start.
@@ -27,7 +28,7 @@ class ShopContent final : public Component {
   void GetItem0ForTutorial(bool state);
 
  private:
-  Handle<ShopCharacter> shopCharacter;
+  Handle<Shop::ShopCharacter> shopCharacter;
   std::vector<Handle<ItemSkinShop>> itemSkins;
 };
 
