@@ -18,7 +18,7 @@ constexpr float kHeaderHeight = 336;
 constexpr Vec2 kGridCells{2, 4};
 constexpr float kCellInset = 6;
 constexpr float kCaptionMiddle = 66;
-constexpr Insets kWindowInsets{100, 108, 100, 12};
+constexpr Insets kWindowInsets{118, 108, 118, 12};
 // Icons are drawn on the diagonal. Laid flatter, they fill the wide window of a short screen.
 constexpr float kIconTurn = -20;
 constexpr float kIconScale = 1.36f;
@@ -29,7 +29,7 @@ struct Sparkle {
 };
 
 constexpr std::array<Sparkle, 6> kSparkles{{{{0.2f, 0.86f}, 70},
-                                            {{0.8f, 0.865f}, 90},
+                                            {{0.82f, 0.882f}, 70},
                                             {{0.06f, 0.76f}, 80},
                                             {{0.45f, 0.78f}, 56},
                                             {{0.05f, 0.44f}, 56},
