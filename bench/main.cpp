@@ -98,6 +98,8 @@ void MeasureSteps(const Situation& situation) {
 // frames are not idle, so nine frames in ten are what counts.
 void MeasureIdle() {
   constexpr float kSettleSeconds = 4;
+  // The renderer makes its pictures ready during the loading bar, which was not drawn here.
+  constexpr int kCatchUpFrames = 30;
   constexpr size_t kFrames = 40;
   constexpr size_t kIdleFrames = kFrames * 9 / 10;
   Display display;
@@ -106,6 +108,7 @@ void MeasureIdle() {
     Player player({});
     Run(player, kToLobby + situation.approach);
     player.Wait(kSettleSeconds);
+    for (int frame = 0; frame < kCatchUpFrames; ++frame) display.Draw();
     std::array<size_t, kFrames> counts{};
     for (size_t& count : counts) {
       const size_t before = AllocationCount();
