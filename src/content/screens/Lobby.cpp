@@ -18,7 +18,7 @@ constexpr float kHeaderHeight = 336;
 constexpr Vec2 kGridCells{2, 4};
 constexpr float kCellInset = 6;
 constexpr float kCaptionMiddle = 66;
-constexpr Insets kWindowInsets{118, 108, 118, 12};
+constexpr Insets kWindowInsets{118, 110, 118, 32};
 // Icons are drawn on the diagonal. Laid flatter, they fill the wide window of a short screen.
 constexpr float kIconTurn = -20;
 constexpr float kIconScale = 1.36f;
