@@ -16,7 +16,6 @@ namespace {
 
 using Json = nlohmann::json;
 
-constexpr const char* kNormalName = "Normal";
 constexpr int kLargestInt = std::numeric_limits<int>::max();
 
 void Read(const DataValue& value, int& into) { into = value.Int(std::numeric_limits<int>::min(), kLargestInt); }
@@ -34,12 +33,26 @@ void ReadMember(const DataValue& record, std::string_view key, T& into) {
   if (record.Has(key)) Read(record[key], into);
 }
 
-void ReadKinds(const DataValue& kinds, HalcyraDataLevel& level) {
-  if (!kinds.Has(kNormalName)) return;
-  LevelTypeInfo& info = level.levelTypesIndex.at(LevelType::Normal);
-  ReadMember(kinds[kNormalName], "levelType", info.levelType);
-  ReadMember(kinds[kNormalName], "currentLevel", info.currentLevel);
-  ReadMember(kinds[kNormalName], "maxLevel", info.maxLevel);
+void Read(const DataValue& record, LevelTypeInfo& into) {
+  ReadMember(record, "levelType", into.levelType);
+  ReadMember(record, "currentLevel", into.currentLevel);
+  ReadMember(record, "maxLevel", into.maxLevel);
+}
+
+void ReadKinds(const DataValue& record, std::map<LevelType, LevelTypeInfo>& kinds) {
+  for (auto& [kind, info] : kinds) {
+    const std::string name = ToString(kind);
+    if (record.Has(name)) Read(record[name], info);
+  }
+}
+
+Json WriteKinds(const std::map<LevelType, LevelTypeInfo>& kinds) {
+  Json record;
+  for (const auto& [kind, info] : kinds) {
+    record[ToString(kind)] = {
+        {"levelType", info.LevelType()}, {"currentLevel", info.CurrentLevel()}, {"maxLevel", info.MaxLevel()}};
+  }
+  return record;
 }
 
 void ReadConstraint(const DataValue& record, LevelConstraint& constraint) {
@@ -57,7 +70,7 @@ std::shared_ptr<HalcyraDataLevel> HalcyraDataLevel::FromJson(std::string_view te
     ReadMember(record, "levelType", level->levelType);
     ReadMember(record, "displayLevel", level->displayLevel);
     ReadMember(record, "isKeyCollected", level->isKeyCollected);
-    if (record.Has("levelTypesIndex")) ReadKinds(record["levelTypesIndex"], *level);
+    if (record.Has("levelTypesIndex")) ReadKinds(record["levelTypesIndex"], level->LevelTypesIndex());
     if (record.Has("LevelConstraint")) ReadConstraint(record["LevelConstraint"], level->levelConstraint.emplace());
     return level;
   } catch (const std::runtime_error&) {
@@ -66,14 +79,12 @@ std::shared_ptr<HalcyraDataLevel> HalcyraDataLevel::FromJson(std::string_view te
 }
 
 std::string HalcyraDataLevel::ToJson() const {
-  const LevelTypeInfo& info = levelTypesIndex.at(Halcyra::LevelType::Normal);
-  const Json normal{{"levelType", info.levelType}, {"currentLevel", info.currentLevel}, {"maxLevel", info.maxLevel}};
   const Halcyra::LevelConstraint constraint = levelConstraint.value_or(Halcyra::LevelConstraint{});
   const Json record{
       {"levelType", levelType},
       {"displayLevel", displayLevel},
       {"isKeyCollected", isKeyCollected},
-      {"levelTypesIndex", {{kNormalName, normal}}},
+      {"levelTypesIndex", WriteKinds(LevelTypesIndex())},
       {"LevelConstraint", {{"bonusStep", constraint.bonusStep}, {"startIndexes", constraint.startIndexes}}},
       {"LevelType", levelType},
       {"DisplayLevel", displayLevel},
@@ -92,13 +103,13 @@ LevelConstraint& HalcyraDataLevel::LevelConstraint() {
 }
 
 void HalcyraDataLevel::SetLevel(Halcyra::LevelType kind, bool increment) {
-  LevelTypeInfo& info = levelTypesIndex.at(kind);
+  LevelTypeInfo& info = LevelTypesIndex().at(kind);
   if (increment) info.IncreaseLevel(LevelConstraint());
   SwitchTo(kind);
 }
 
 void HalcyraDataLevel::SetLevel(Halcyra::LevelType kind, int level) {
-  levelTypesIndex.at(kind).SetLevel(level, LevelConstraint());
+  LevelTypesIndex().at(kind).SetLevel(level, LevelConstraint());
   SwitchTo(kind);
 }
 
@@ -117,15 +128,26 @@ void HalcyraDataLevel::IncreaseLevel() {
   isKeyCollected = false;
   displayLevel = SaturatingAdd(displayLevel, 1);
   Save();
-  levelTypesIndex.at(levelType).IncreaseLevel(LevelConstraint());
+  LevelTypesIndex().at(levelType).IncreaseLevel(LevelConstraint());
   SwitchTo(NextKind());
 }
 
-void HalcyraDataLevel::Save() { PlayerDataManager::Instance()->SetDataLevel(*this); }
+void HalcyraDataLevel::Save() {
+  LevelConstraint();  // The record includes it, so a missing one is reported here too.
+  PlayerDataManager::Instance()->SetDataLevel(*this);
+}
 
 void HalcyraDataLevel::SetIsKeyCollected(bool value) {
   isKeyCollected = value;
   Save();
+}
+
+HalcyraDataLevel::Kinds& HalcyraDataLevel::LevelTypesIndex() const {
+  for (int number = 0; number < kLevelTypeCount; ++number) {
+    const auto kind = static_cast<Halcyra::LevelType>(number);
+    levelTypesIndex.try_emplace(kind, LevelTypeInfo{.levelType = kind});
+  }
+  return levelTypesIndex;
 }
 
 LevelType HalcyraDataLevel::NextKind() const {

@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include "game/core/levels/LevelInterfaces.h"
 #include "game/core/levels/LevelTypeInfo.h"
@@ -18,7 +19,8 @@ class HalcyraDataLevel final : public IDataLevel, public ILevelInfo {
   Halcyra::LevelType levelType = Halcyra::LevelType::Normal;
   int displayLevel = 1;
   bool isKeyCollected = false;
-  std::map<Halcyra::LevelType, LevelTypeInfo> levelTypesIndex{{Halcyra::LevelType::Normal, {}}};
+  // Never saved.
+  std::vector<int> loopLevels;
   std::optional<Halcyra::LevelConstraint> levelConstraint;
 
   // Null if the text is no such record. A member that it lacks keeps its default.
@@ -38,14 +40,20 @@ class HalcyraDataLevel final : public IDataLevel, public ILevelInfo {
 
   Halcyra::LevelType LevelType() const override { return levelType; }
   int DisplayLevel() const override { return displayLevel; }
-  int GetCurrentLevel() const override { return levelTypesIndex.at(levelType).currentLevel; }
+  int GetCurrentLevel() const override { return LevelTypesIndex().at(levelType).CurrentLevel(); }
 
   bool IsKeyCollected() const { return isKeyCollected; }
   void SetIsKeyCollected(bool value);
 
  private:
+  using Kinds = std::map<Halcyra::LevelType, LevelTypeInfo>;
+
+  // Gives each kind that has no entry yet a fresh one.
+  Kinds& LevelTypesIndex() const;
   Halcyra::LevelType NextKind() const;
   void SwitchTo(Halcyra::LevelType kind);
+
+  mutable Kinds levelTypesIndex;
 };
 
 }  // namespace Halcyra

@@ -10,9 +10,15 @@ namespace Halcyra {
 struct LevelTypeInfo {
   static constexpr int kFirstLevel = 1;
 
-  LevelType levelType = LevelType::Normal;
+  Halcyra::LevelType levelType = Halcyra::LevelType::Normal;
   int currentLevel = kFirstLevel;
   int maxLevel = std::numeric_limits<int>::min();
+
+  Halcyra::LevelType LevelType() const { return levelType; }
+  void SetLevelType(Halcyra::LevelType value) { levelType = value; }
+  int CurrentLevel() const { return currentLevel; }
+  void SetCurrentLevel(int value) { currentLevel = value; }
+  int MaxLevel() const { return maxLevel; }
 
   // Returns the new level. After the last one it starts over.
   int IncreaseLevel(const LevelConstraint& levelConstraint);

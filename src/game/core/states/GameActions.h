@@ -47,6 +47,10 @@ class InGameAction final : public HalcyraFSMAction {
 class EndgameAction final : public HalcyraFSMAction {
  public:
   EndgameAction(Halcyra::GameManager& gameManager, Common::FSMState& owner) : HalcyraFSMAction(gameManager, owner) {}
+
+ private:
+  // Where a game with levels settles the result.
+  void ProcessWinLose() {}
 };
 
 class ReviveAction final : public HalcyraFSMAction {

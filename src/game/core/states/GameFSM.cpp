@@ -3,7 +3,6 @@
 #include <fmt/core.h>
 
 #include "engine/core/Log.h"
-#include "game/core/states/GameActions.h"
 
 namespace Halcyra {
 namespace {
@@ -13,19 +12,22 @@ using FSM::InGameAction;
 using FSM::LobbyAction;
 
 template <typename StateAction>
-Common::FSMState* AddStateWith(Common::FSM& machine, GameState id, GameManager& gameManager) {
-  Common::FSMState* state = machine.AddState(static_cast<int>(id));
-  state->AddAction(std::make_shared<StateAction>(gameManager, *state));
-  return state;
+std::shared_ptr<StateAction> AddActionTo(Common::FSMState& state, GameManager& gameManager) {
+  auto action = std::make_shared<StateAction>(gameManager, state);
+  state.AddAction(action);
+  return action;
 }
 
 }  // namespace
 
 GameFSM::GameFSM(GameManager& gameController)
     : FSM("Game FSM"),
-      lobbyGameState(AddStateWith<LobbyAction>(*this, GameState::LOBBY, gameController)),
-      inGameState(AddStateWith<InGameAction>(*this, GameState::IN_GAME, gameController)),
-      endGameState(AddStateWith<EndgameAction>(*this, GameState::END_GAME, gameController)) {}
+      lobbyGameState(AddState(static_cast<int>(GameState::LOBBY))),
+      lobbyGameAction(AddActionTo<LobbyAction>(*lobbyGameState, gameController)),
+      inGameState(AddState(static_cast<int>(GameState::IN_GAME))),
+      inGameAction(AddActionTo<InGameAction>(*inGameState, gameController)),
+      endGameState(AddState(static_cast<int>(GameState::END_GAME))),
+      endGameAction(AddActionTo<EndgameAction>(*endGameState, gameController)) {}
 
 void GameFSM::ChangeState(GameState state) {
   currentGameState = state;

@@ -1,12 +1,13 @@
 // The states of a game that is played in levels. This game's flows do not use it.
 #pragma once
 
+#include <memory>
+
 #include "game/core/Enumerations.h"
+#include "game/core/states/GameActions.h"
 #include "game/foundation/fsm/FSM.h"
 
 namespace Halcyra {
-
-class GameManager;
 
 class GameFSM final : public Common::FSM {
  public:
@@ -20,14 +21,20 @@ class GameFSM final : public Common::FSM {
   Common::FSMState* InGameState() const { return inGameState; }
   Common::FSMState* EndGameState() const { return endGameState; }
   // Neither has been set up.
-  Common::FSMState* ReviveGameState() const { return nullptr; }
-  Common::FSMState* PreparationState() const { return nullptr; }
+  Common::FSMState* ReviveGameState() const { return reviveGameState; }
+  Common::FSMState* PreparationState() const { return preparationState; }
 
  private:
   GameState currentGameState = GameState::LOBBY;
   Common::FSMState* lobbyGameState;
+  std::shared_ptr<Halcyra::FSM::LobbyAction> lobbyGameAction;
   Common::FSMState* inGameState;
+  std::shared_ptr<Halcyra::FSM::InGameAction> inGameAction;
   Common::FSMState* endGameState;
+  std::shared_ptr<Halcyra::FSM::EndgameAction> endGameAction;
+  Common::FSMState* reviveGameState = nullptr;
+  std::shared_ptr<Halcyra::FSM::ReviveAction> reviveGameAction;
+  Common::FSMState* preparationState = nullptr;
 };
 
 }  // namespace Halcyra
