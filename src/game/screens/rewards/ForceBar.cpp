@@ -19,12 +19,17 @@ int ForceBar::GetValue() const {
 }
 
 void ForceBar::StopRunning() {
-  if (handle) Tweens::Kill(*handle);
+  if (handleAnimation) handleAnimation->Pause();
 }
 
 void ForceBar::OnEnable() {
   handle->SetAnchoredX(0);
-  Tweens::AnchoredX(*handle, Length(), kSweepSeconds).SetEase(Ease::InOutSine).SetLoop(Loop::BackAndForth);
+  handleAnimation = Tweens::AnchoredX(*handle, Length(), kSweepSeconds);
+  handleAnimation->SetEase(Ease::InOutSine).SetLoop(Loop::BackAndForth);
+}
+
+void ForceBar::OnDisable() {
+  if (handleAnimation) handleAnimation->Kill();
 }
 
 }  // namespace Halcyra::UI

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/scene/Component.h"
+#include "engine/tween/Tween.h"
 
 namespace Halcyra::UI {
 
@@ -22,10 +23,12 @@ class ForceBar final : public Component {
 
  protected:
   void OnEnable() override;
-  void OnDisable() override { StopRunning(); }
+  void OnDisable() override;
 
  private:
   float Length() const { return MaxPosition - MinPosition; }
+
+  Handle<Tween> handleAnimation;
 };
 
 }  // namespace Halcyra::UI

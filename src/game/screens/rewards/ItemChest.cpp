@@ -19,6 +19,7 @@ void ItemChest::Init(PopupChestKey& popup, const RewardEndGame& reward) {
   _reward = reward;
   btnChest->Owner().SetActive(true);
   objRewardCoin->SetActive(false);
+  popup.IsOpenPrize = false;
   txtAmountCoin->Owner().SetActive(false);
   imgIconReward->Owner().SetActive(false);
 }

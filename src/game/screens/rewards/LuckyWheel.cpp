@@ -133,7 +133,9 @@ void LuckyWheel::StartRotateWheel(bool isFree) {
   btnVideoSpin->interactable = false;
 
   slotWheel = Store().DataLuckyWheel.GetIdLuckyWheel();
-  Tweens::Rotation(*wheel, CalculateAngle(slotWheel), TIME_ROTATE)
+  const Vec3 angleTarget = CalculateAngle(NUMBER_PIECE_OF_WHEEL - slotWheel);
+  // The disc starts from an angle read in [0, 360), which already counts for one of the turns.
+  Tweens::Rotation(*wheel, angleTarget + Vec3(0, 0, kFullTurn), TIME_ROTATE)
       .SetEase(Ease::InOutCubic)
       .OnComplete({this, &LuckyWheel::OnCompleteRotate});
 
@@ -141,8 +143,9 @@ void LuckyWheel::StartRotateWheel(bool isFree) {
   Store().SetNumberWatchVideoSpin(SaturatingAdd(Store().GetNumberWatchVideoSpin(), 1));
 }
 
+// Clockwise: the full turns, and that many slots more.
 Vec3 LuckyWheel::CalculateAngle(int indexPrize) {
-  return {0, 0, kSlotDegrees * static_cast<float>(indexPrize) - kFullTurn * NUMBER_ROTATE_AROUND};
+  return {0, 0, -kSlotDegrees * static_cast<float>(indexPrize) - kFullTurn * NUMBER_ROTATE_AROUND};
 }
 
 void LuckyWheel::OnCompleteRotate() {

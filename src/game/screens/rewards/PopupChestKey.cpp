@@ -28,9 +28,10 @@ void PopupChestKey::OnStart() {
   btnDone->clicked.Add(this, &PopupChestKey::OnClickBtnDone);
 }
 
-void PopupChestKey::Init(const RewardEndGame& reward) {
+void PopupChestKey::Init(const RewardEndGame& prize) {
   SoundManager::Instance()->PlaySoundReward();
   IsOpenPrize = false;
+  reward = prize;
   NumberWatchVideo = 0;
   btnDone->Owner().SetActive(false);
   btnVideo->Owner().SetActive(false);

@@ -32,7 +32,7 @@ class PopupChestKey final : public UICanvas {
   int NumberWatchVideo = 0;
   bool IsOpenPrize = false;
 
-  void Init(const RewardEndGame& reward);
+  void Init(const RewardEndGame& prize);
   void Show(bool isShown, bool isHideMain = true) override;
   void SetLayoutKey();
 
@@ -46,6 +46,8 @@ class PopupChestKey final : public UICanvas {
   void OnRewardedVideo();
   void OnClickBtnClose();
   void OnClickBtnDone();
+
+  RewardEndGame reward;
 };
 
 }  // namespace UI

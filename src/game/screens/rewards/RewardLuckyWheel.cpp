@@ -22,9 +22,14 @@ void RewardLuckyWheel::Init(const DataRewardLuckyWheel& dataLuckyWheel) {
   iconReward->keepsAspect = true;
 }
 
+void RewardLuckyWheel::OnStart() {
+  transIcon = iconReward->Owner();
+  tranNumberCoin = txtNumberCoin->Owner();
+}
+
 void RewardLuckyWheel::OnLateFrame() {
-  iconReward->Owner().SetRotation(kNoRotation);
-  txtNumberCoin->Owner().SetRotation(kNoRotation);
+  transIcon->SetRotation(kNoRotation);
+  tranNumberCoin->SetRotation(kNoRotation);
 }
 
 }  // namespace Halcyra::UI

@@ -19,8 +19,13 @@ class RewardLuckyWheel final : public Component {
   void Init(const DataRewardLuckyWheel& dataLuckyWheel);
 
  protected:
+  void OnStart() override;
   // Late, so that it follows this frame's turn.
   void OnLateFrame() override;
+
+ private:
+  Handle<SceneObject> transIcon;
+  Handle<SceneObject> tranNumberCoin;
 };
 
 }  // namespace UI

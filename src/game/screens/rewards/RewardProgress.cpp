@@ -54,7 +54,8 @@ void RewardProgress::ShowProgress(int wins, int winsNeeded) {
   const float fraction = static_cast<float>(wins) / static_cast<float>(winsNeeded);
   FillAfresh(*imgProcessReward, fraction);
   FillAfresh(*iconReward, fraction);
-  SetPercentReward(wins * kFullPercent / winsNeeded);
+  const int percentReward = wins * kFullPercent / winsNeeded;
+  SetPercentReward(percentReward);
 }
 
 void RewardProgress::SetPercentReward(int percent) {

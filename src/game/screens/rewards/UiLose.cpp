@@ -37,11 +37,11 @@ void UiLose::DelayRetry() {
 }
 
 void UiLose::OfferSkip() {
-  Tweens::Kill(*imgSkipLevelBg);
+  if (tween) tween->Kill();
   btnSkipLevel->Owner().SetActive(true);
   imgSkipLevelBg->fillAmount = 0;
   const Action endOffer{this, [this] { btnSkipLevel->Owner().SetActive(false); }};
-  Tweens::Fill(*imgSkipLevelBg, 1, Constants::REVIVE_CHOOSING_TIME).SetEase(Ease::Linear).OnComplete(endOffer);
+  tween = Tweens::Fill(*imgSkipLevelBg, 1, Constants::REVIVE_CHOOSING_TIME).SetEase(Ease::Linear).OnComplete(endOffer);
 }
 
 void UiLose::OnClickBtnRetry() {

@@ -8,6 +8,7 @@ namespace Halcyra {
 class Button;
 class Image;
 class Text;
+class Tween;
 
 namespace UI {
 
@@ -35,6 +36,8 @@ class UiLose final : public UICanvas {
   void OnClickBtnRetry();
   void OnClickBtnRevive();
   Routine CloseSoon();
+
+  Handle<Tween> tween;  // The skip offer's fill.
 };
 
 }  // namespace UI
