@@ -6,11 +6,13 @@
 #include "content/kit/Pulse.h"
 #include "content/kit/TouchTarget.h"
 #include "content/play/PlayScreenBuilder.h"
+#include "content/play/Strip.h"
 #include "engine/assets/DataFile.h"
 #include "engine/ui/Slider.h"
 #include "game/foundation/Helper.h"
 #include "game/play/racket/UIGameplayRacket.h"
 #include "game/play/saber/UIGameplaySaber.h"
+#include "game/play/strips/ShopGameplay.h"
 #include "game/play/strips/SlidingPanel.h"
 
 namespace Halcyra::Content {
@@ -61,6 +63,8 @@ UIGameplay& BuildRacketScreen(SceneObject& canvas, const DataTextureSkin& catalo
       layout.Lane(Side::Right),
       {{"HOLD", "hold", "Hold", Helper::tap_to_fire}, {"SHAKE", "shake", "Shake", Helper::shake_to_fire}},
       layout.AddShakeHint("tutorialRacketShake", Helper::shake_to_fire));
+  AddComingSoon(*screen.shopSkin);
+  AddComingSoon(*screen.shopBackground);
   std::tie(screen.flyPrefab1, screen.flyPrefab2) = LoadFlies(DataFile::Load("data/rackets.json").Root());
   return screen;
 }

@@ -65,4 +65,8 @@ ShopGameplay& BuildStrip(SceneObject& strip, SlidingPanel& panel, const DataText
   return shop;
 }
 
+void AddComingSoon(ShopGameplay& strip) {
+  Ui().Label(*strip.rectContentShop, "Notice", "Coming\nsoon").FontSize(Theme::kCaptionSize).Tint(Theme::kSoftText);
+}
+
 }  // namespace Halcyra::Content
