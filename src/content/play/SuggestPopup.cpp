@@ -7,10 +7,10 @@
 
 namespace Halcyra::Content {
 
-UI::PopupSuggest& BuildSuggestPopup(SceneObject& canvas) {
+PopupSuggest& BuildSuggestPopup(SceneObject& canvas) {
   const Ui ui;
   auto root = ui.Group(canvas, "popupSuggest").Hidden();
-  auto& popup = root.Add<UI::PopupSuggest>();
+  auto& popup = root.Add<PopupSuggest>();
   auto panel = ui.Dialog(root, {920, 1120}, Theme::kBannerHeight);
 
   auto stage = ui.Group(panel, "Stage").Centered(Vec2(0)).At({0, -20});

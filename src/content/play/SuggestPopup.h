@@ -1,14 +1,12 @@
 #pragma once
 
 namespace Halcyra {
-class SceneObject;
-namespace UI {
 class PopupSuggest;
-}
+class SceneObject;
 }  // namespace Halcyra
 
 namespace Halcyra::Content {
 
-UI::PopupSuggest& BuildSuggestPopup(SceneObject& canvas);
+PopupSuggest& BuildSuggestPopup(SceneObject& canvas);
 
 }  // namespace Halcyra::Content

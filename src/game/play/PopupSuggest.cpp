@@ -14,7 +14,7 @@
 #include "game/play/vape/UIGameplayVape.h"
 #include "game/screens/shops/ShopCharacter.h"
 
-namespace Halcyra::UI {
+namespace Halcyra {
 namespace {
 
 PlayerDataManager& Store() { return *PlayerDataManager::Instance(); }
@@ -29,56 +29,69 @@ void PopupSuggest::OnStart() {
 void PopupSuggest::Init(UIGameplay& uiGameplay, TypeEquipment type) {
   uiGamePlay = uiGameplay;
   typeEquipment = type;
-  offer.reset();
-  const DataTextureSkin& catalogue = Store().DataTextureSkin;
-  if (type == TypeEquipment::GUN) {
-    TryToOffer(Kind::Skin, "YOU HAVE\nA NEW GUN", catalogue.gunIcon, *imgIconGun);
-  } else if (type == TypeEquipment::ELECTRIC_RACKET) {
-    TryToOffer(Kind::Skin, "YOU HAVE\nA NEW ELECTRIC RACKET", catalogue.racketIcon, *imgIcon45);
-  } else if (type == TypeEquipment::VAPE) {
+  typeOfVape = Kind::Skin;
+  randomId = kNoOffer;
+  GetItemGun();
+}
+
+void PopupSuggest::GetItemGun() {
+  if (typeEquipment == TypeEquipment::GUN) {
+    TryToOffer("YOU HAVE\nA NEW GUN");
+  } else if (typeEquipment == TypeEquipment::ELECTRIC_RACKET) {
+    TryToOffer("YOU HAVE\nA NEW ELECTRIC RACKET");
+  } else if (typeEquipment == TypeEquipment::VAPE) {
     GetItemAndTypeVape();
   }
 }
 
 // Goes round the kinds from a random one, as far as the first that has something locked.
 void PopupSuggest::GetItemAndTypeVape() {
-  struct Shelf {
-    Kind kind;
-    const char* title;
-    const DataTextureSkin::Sprites& icons;
-  };
-  const DataTextureSkin& catalogue = Store().DataTextureSkin;
-  const std::array shelves{Shelf{Kind::Skin, "YOU HAVE\nA NEW VAPE", catalogue.vapeIcon},
-                           Shelf{Kind::Tank, "YOU HAVE\nA NEW TANK", catalogue.vapeTankIcon},
-                           Shelf{Kind::Juice, "YOU HAVE\nA NEW JUICE", catalogue.vapeJuiceIcon}};
-  const size_t start = GameRandom().Index(shelves.size());
-  for (size_t step = 0; step < shelves.size(); ++step) {
-    const Shelf& shelf = shelves.at((start + step) % shelves.size());
-    if (TryToOffer(shelf.kind, shelf.title, shelf.icons, *imgIconSmall)) return;
+  constexpr std::array kTitles{"YOU HAVE\nA NEW VAPE", "YOU HAVE\nA NEW TANK", "YOU HAVE\nA NEW JUICE"};
+  const size_t startTypeOfVape = GameRandom().Index(kTitles.size());
+  for (size_t step = 0; step < kTitles.size(); ++step) {
+    const size_t kind = (startTypeOfVape + step) % kTitles.size();
+    typeOfVape = static_cast<Kind>(kind);
+    if (TryToOffer(kTitles.at(kind))) return;
   }
 }
 
-bool PopupSuggest::TryToOffer(Kind kind, const char* title, const std::vector<const Sprite*>& icons, Image& frame) {
+bool PopupSuggest::TryToOffer(const char* title) {
   textTitle->text = title;
+  const auto numberSkin = static_cast<int>(Icons().size());
   std::vector<int> listIdLock;
-  for (int id = 0; id < static_cast<int>(icons.size()); ++id) {
-    if (!IsOwned({kind, id})) listIdLock.push_back(id);
+  for (int id = 0; id < numberSkin; ++id) {
+    if (!IsOwned(id)) listIdLock.push_back(id);
   }
   if (listIdLock.empty()) return false;
-  offer = {kind, GameRandom().Pick(listIdLock)};
-  SetIconSkin(frame, icons.at(offer->id));
+  randomId = GameRandom().Pick(listIdLock);
+  SetIconSkin();
   Show(true);
   return true;
 }
 
-bool PopupSuggest::IsOwned(Offer entry) const {
-  if (entry.kind == Kind::Skin) return Store().GetUnlockSkin(typeEquipment, entry.id);
-  return Store().GetUnlockCustom(entry.kind == Kind::Tank ? Helper::VapeTankKey : Helper::VapeJuiceKey, entry.id);
+const std::vector<const Sprite*>& PopupSuggest::Icons() const {
+  const DataTextureSkin& catalogue = Store().DataTextureSkin;
+  if (typeOfVape == Kind::Skin) return catalogue.GetIcons(typeEquipment);
+  return typeOfVape == Kind::Tank ? catalogue.vapeTankIcon : catalogue.vapeJuiceIcon;
 }
 
-void PopupSuggest::SetIconSkin(Image& frame, const Sprite* icon) {
-  for (const Handle<Image>& each : {imgIconSmall, imgIcon45, imgIconGun}) each->Owner().SetActive(each.Get() == &frame);
-  frame.sprite = icon;
+const char* PopupSuggest::VapePartKey() const {
+  return typeOfVape == Kind::Tank ? Helper::VapeTankKey : Helper::VapeJuiceKey;
+}
+
+bool PopupSuggest::IsOwned(int id) const {
+  return typeOfVape == Kind::Skin ? Store().GetUnlockSkin(typeEquipment, id)
+                                  : Store().GetUnlockCustom(VapePartKey(), id);
+}
+
+void PopupSuggest::SetIconSkin() {
+  const auto showFor = [this](TypeEquipment item, Image& frame) {
+    frame.Owner().SetActive(item == typeEquipment);
+    if (item == typeEquipment) frame.sprite = Icons().at(randomId);
+  };
+  showFor(TypeEquipment::VAPE, *imgIconSmall);
+  showFor(TypeEquipment::ELECTRIC_RACKET, *imgIcon45);
+  showFor(TypeEquipment::GUN, *imgIconGun);
 }
 
 void PopupSuggest::OnClickBtnVideo() {
@@ -99,30 +112,30 @@ void PopupSuggest::OnBackPressed() {
 }
 
 void PopupSuggest::OnRewardedVideo() {
-  if (offer) {
-    if (offer->kind == Kind::Skin) {
-      GrantSkin(offer->id);
-    } else {
-      GrantVapePart(*offer);
-    }
+  if (randomId != kNoOffer) {
+    typeOfVape == Kind::Skin ? GrantSkin() : GrantVapePart();
     SoundManager::Instance()->PlaySoundReward();
   }
   OnBackPressed();
 }
 
 // The video can outlast play. The prize is then still saved, but there is no model to show it on.
-void PopupSuggest::GrantSkin(int id) {
-  Store().SetUnlockSkin(typeEquipment, id);
+void PopupSuggest::GrantSkin() {
+  Store().SetUnlockSkin(typeEquipment, randomId);
   uiGamePlay->shopCharacterCorrespon->ReloadLayout(typeEquipment);
-  if (uiGamePlay->IsPlaying()) uiGamePlay->UpdateNewSkin(id);
+  if (uiGamePlay->IsPlaying()) uiGamePlay->UpdateNewSkin(randomId);
 }
 
-void PopupSuggest::GrantVapePart(Offer part) {
-  const bool isTank = part.kind == Kind::Tank;
-  Store().SetUnlockCustom(isTank ? Helper::VapeTankKey : Helper::VapeJuiceKey, part.id);
-  auto& vape = uiGamePlay->Owner().Get<UIGameplayVape>();
-  if (vape.IsPlaying()) isTank ? vape.UpdateNewTank(part.id) : vape.UpdateNewJuice(part.id);
-  (isTank ? vape.shopTank : vape.shopJuice)->CheckAllShowAdCustom();
+void PopupSuggest::GrantVapePart() {
+  Store().SetUnlockCustom(VapePartKey(), randomId);
+  auto& uiGameplayVape = uiGamePlay->Owner().Get<UIGameplayVape>();
+  if (typeOfVape == Kind::Tank) {
+    if (uiGameplayVape.IsPlaying()) uiGameplayVape.UpdateNewTank(randomId);
+    uiGameplayVape.shopTank->CheckAllShowAdCustom();
+  } else {
+    if (uiGameplayVape.IsPlaying()) uiGameplayVape.UpdateNewJuice(randomId);
+    uiGameplayVape.shopJuice->CheckAllShowAdCustom();
+  }
 }
 
-}  // namespace Halcyra::UI
+}  // namespace Halcyra

@@ -1,7 +1,6 @@
 // Offers one locked skin, tank or juice of the item in play in exchange for a rewarded video.
 #pragma once
 
-#include <optional>
 #include <vector>
 
 #include "game/core/TypeEquipment.h"
@@ -14,8 +13,6 @@ class Image;
 class Text;
 class UIGameplay;
 struct Sprite;
-
-namespace UI {
 
 class PopupSuggest final : public UICanvas {
  public:
@@ -35,27 +32,30 @@ class PopupSuggest final : public UICanvas {
   void OnStart() override;
 
  private:
-  enum class Kind { Skin, Tank, Juice };
+  // What is looked for. Only the vape has tanks and juices.
+  enum class Kind { Skin = 0, Tank = 1, Juice = 2 };
 
-  struct Offer {
-    Kind kind;
-    int id;
-  };
+  static constexpr int kNoOffer = -1;
 
+  void GetItemGun();
   void GetItemAndTypeVape();
-  bool TryToOffer(Kind kind, const char* title, const std::vector<const Sprite*>& icons, Image& frame);
-  bool IsOwned(Offer entry) const;
-  void SetIconSkin(Image& frame, const Sprite* icon);
+  // Whether the present kind has anything locked.
+  bool TryToOffer(const char* title);
+  const std::vector<const Sprite*>& Icons() const;
+  const char* VapePartKey() const;
+  bool IsOwned(int id) const;
+  void SetIconSkin();
+
   void OnClickBtnVideo();
   void OnClickBtnClose();
   void OnRewardedVideo();
-  void GrantSkin(int id);
-  void GrantVapePart(Offer part);
+  void GrantSkin();
+  void GrantVapePart();
 
   Handle<UIGameplay> uiGamePlay;
   TypeEquipment typeEquipment = TypeEquipment::GUN;
-  std::optional<Offer> offer;
+  Kind typeOfVape = Kind::Skin;
+  int randomId = kNoOffer;
 };
 
-}  // namespace UI
 }  // namespace Halcyra

@@ -8,6 +8,7 @@ namespace Halcyra {
 
 class AdNotiBreak;
 class OpacityGroup;
+class PopupSuggest;
 class ScrollView;
 class UIGameplay;
 struct RewardEndGame;
@@ -15,7 +16,6 @@ enum class TypeDialogReward;
 
 namespace UI {
 
-class PopupSuggest;
 class UiMainLobby;
 class UISetting;
 

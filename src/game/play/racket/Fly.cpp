@@ -28,8 +28,8 @@ void Fly::OnWake() {
   trigger->entered.Add(this, [this](BoxCollider& /*mesh*/) { Die(); });
 }
 
-void Fly::InitFly(UIGameplayRacket& screen) {
-  uiGameplayRacket = screen;
+void Fly::InitFly(UIGameplayRacket& uiGameplay) {
+  uiGameplayRacket = uiGameplay;
   FlyRandom();
   PlaySound(true);
 }
@@ -46,44 +46,63 @@ void Fly::PlaySound(bool state) const {
 
 SceneObject& Fly::RacketObject() const { return uiGameplayRacket->CurrentRacket()->Owner(); }
 
+Vec3 Fly::SpotInRacket() const {
+  return {GameRandom().InUnitCircle() * randomRange + Vec2(0, offset), kNearRacketDepth};
+}
+
 Vec3 Fly::SpotAroundRacket() const {
   Random& random = GameRandom();
   for (;;) {
-    const Vec2 spot{random.Float(kWanderArea.min.x, kWanderArea.max.x),
-                    random.Float(kWanderArea.min.y, kWanderArea.max.y)};
-    if (glm::distance(spot, Vec2(0, offset)) >= randomRange + kWanderClearance) {
-      return {spot, random.Pick(kWanderDepths)};
+    const Vec2 rdPos{random.Float(kWanderArea.min.x, kWanderArea.max.x),
+                     random.Float(kWanderArea.min.y, kWanderArea.max.y)};
+    if (glm::distance(rdPos, Vec2(0, offset)) >= randomRange + kWanderClearance) {
+      return {rdPos, random.Pick(kWanderDepths)};
     }
   }
 }
 
-void Fly::FlyToRacket() { FlyTo({GameRandom().InUnitCircle() * randomRange + Vec2(0, offset), kNearRacketDepth}); }
+void Fly::RandomTarget(bool isInRacket) {
+  targetEnemy = RacketObject().ToWorld(isInRacket ? SpotInRacket() : SpotAroundRacket());
+}
 
-void Fly::FlyTo(Vec3 spot) {
-  targetEnemy = RacketObject().ToWorld(spot);
+void Fly::FlyRandom() {
+  RandomTarget(false);
+  RestartFlight();
+}
+
+void Fly::FlyToRacket() {
+  RandomTarget(true);
+  RestartFlight();
+}
+
+void Fly::RestartFlight() {
   StopRoutine(runCoroutine);
   runCoroutine = StartRoutine(FlyRun());
 }
 
-// It keeps its back to the viewer, as if the screen were the ground.
+// It keeps its back to the viewer, as if the screen were the ground. One routine flies every leg, since starting
+// another would allocate.
 Routine Fly::FlyRun() {
   SceneObject& body = Owner();
   for (;;) {
     const Vec3 way = targetEnemy - body.Position();
-    if (glm::dot(way, way) <= kArrivalDistanceSquared) {
-      targetEnemy = RacketObject().ToWorld(SpotAroundRacket());
+    const float distanceTargetPow2 = glm::dot(way, way);
+    if (distanceTargetPow2 <= kArrivalDistanceSquared) {
+      RandomTarget(false);
       continue;
     }
-    body.SetRotation(Slerp(body.Rotation(), LookRotation(way, -kForward), FrameTime() * flyTurnSpeed));
+    const Quat rotateToTarget = LookRotation(way, -kForward);
+    body.SetRotation(Slerp(body.Rotation(), rotateToTarget, FrameTime() * flyTurnSpeed));
     body.SetPosition(body.Position() + body.Forward() * (flySpeed * FrameTime()));
     co_await WaitFrame{};
   }
 }
 
 void Fly::Die() {
+  uiGameplayRacket->OnFlyDie(*this);
   SpawnZapFx();
   SoundManager::Instance()->PlaySoundZap();
-  ForceDie();
+  SimplePool::Despawn(Owner());
 }
 
 void Fly::ForceDie() {
@@ -92,9 +111,9 @@ void Fly::ForceDie() {
 }
 
 void Fly::SpawnZapFx() const {
-  const Vec3 spot{Vec2(Owner().LocalPosition()), kEffectDepth};
-  SpawnUnder(RacketObject(), zapFxPrefab, spot, GameRandom().Float(minScale, maxScale));
-  SpawnUnder(RacketObject(), smokePrefab, spot, kSmokeScaleFactor * GameRandom().Float(minScale, maxScale));
+  const Vec3 fxPosUpdateZ{Vec2(Owner().LocalPosition()), kEffectDepth};
+  SpawnUnder(RacketObject(), zapFxPrefab, fxPosUpdateZ, GameRandom().Float(minScale, maxScale));
+  SpawnUnder(RacketObject(), smokePrefab, fxPosUpdateZ, kSmokeScaleFactor * GameRandom().Float(minScale, maxScale));
 }
 
 }  // namespace Halcyra

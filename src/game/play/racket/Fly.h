@@ -31,7 +31,7 @@ class Fly final : public Component {
   // In world space.
   Vec3 TargetEnemy() const { return targetEnemy; }
 
-  void InitFly(UIGameplayRacket& screen);
+  void InitFly(UIGameplayRacket& uiGameplay);
   void FlyToRacket();
   // Without effects or sound.
   void ForceDie();
@@ -43,9 +43,11 @@ class Fly final : public Component {
 
  private:
   SceneObject& RacketObject() const;
+  Vec3 SpotInRacket() const;
   Vec3 SpotAroundRacket() const;
-  void FlyRandom() { FlyTo(SpotAroundRacket()); }
-  void FlyTo(Vec3 spot);
+  void RandomTarget(bool isInRacket);
+  void FlyRandom();
+  void RestartFlight();
   Routine FlyRun();
   void Die();
   void SpawnZapFx() const;

@@ -29,8 +29,8 @@ void Racket::SetLive(bool isLive) {
 }
 
 void Racket::SpawnZapFx() {
-  const Vec3 spot{GameRandom().InUnitCircle() * randomRange, kSparkDepth};
-  SpawnUnder(*parentFx, zapFxPrefab, spot, GameRandom().Float(minScale, maxScale));
+  const Vec3 rdPos3d{GameRandom().InUnitCircle() * randomRange, kSparkDepth};
+  SpawnUnder(*parentFx, zapFxPrefab, rdPos3d, GameRandom().Float(minScale, maxScale));
 }
 
 }  // namespace Halcyra

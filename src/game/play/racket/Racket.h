@@ -22,6 +22,8 @@ class Racket final : public Component {
   float maxScale = 100;
 
   void StartInput();
+  // Every frame of a zap. The effects run by themselves.
+  void IsInputing() {}
   void EndInput();
   void SpawnZapFx();
 

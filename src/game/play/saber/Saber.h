@@ -31,6 +31,8 @@ class Saber final : public Component {
   bool IsOpening() const { return isOpening; }
 
   void StartInput();
+  // Every lit frame. The effects run by themselves.
+  void IsInputing() {}
   void EndInput();
   // Blades out, without effects.
   void StartInput3D();
