@@ -69,7 +69,8 @@ export class Hand {
     const name = `${++this.#shotCount}-${path.replaceAll('/', '-')}`;
     const looksRight = async () => {
       const seen = await this.screenshot(name);
-      return difference(seen, expected) < SAME_SCREEN && difference(seen, expected, areaAround({x, y}), '3x3') < SAME_TARGET;
+      return difference(seen, expected) < SAME_SCREEN &&
+          difference(seen, expected, areaAround({x, y}), '3x3') < SAME_TARGET;
     };
     // Twice running, since a fade looks nearly right while it still blocks touches.
     await eventually(`${name}.png looks like ${expectedFile}`, async () => (await looksRight()) && looksRight());
@@ -77,11 +78,7 @@ export class Hand {
   }
 
   async tap(...paths) {
-    for (const path of paths) {
-      await this.#device.press(await this.see(path));
-      await this.#device.release();
-      this.rehearse(`tap ${path}`);
-    }
+    for (const path of paths) await this.hold(path, () => {});
   }
 
   // Keeps a finger on the object for as long as `action` takes. The rehearsal only taps.

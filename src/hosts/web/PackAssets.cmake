@@ -2,7 +2,6 @@
 
 # What is read before the main scene loads. The player waits for these without a loading bar, so keep them few.
 set(start_up_patterns
-    backgrounds/lobby.jpg
     data/* fonts/* sprites/slices.json
     # The loader.
     backgrounds/lobby.jpg sprites/bar_*.png sprites/logo.png sprites/rays.png

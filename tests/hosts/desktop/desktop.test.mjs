@@ -52,7 +52,8 @@ test('the mouse and Space play the game in its window, with sound', async (t) =>
   const sound = join(folder, 'sound.raw');
   const cameraPicture = join(folder, 'green-over-red.png');
   execFileSync('convert', ['-size', '400x150', 'xc:lime', 'xc:red', '-append', cameraPicture]);
-  const game = spawn(PROGRAM, ['--size', `${SCREEN.width}x${SCREEN.height}`, '--network', 'on', '--camera', cameraPicture], {
+  const size = `${SCREEN.width}x${SCREEN.height}`;
+  const game = spawn(PROGRAM, ['--size', size, '--network', 'on', '--camera', cameraPicture], {
     cwd: '/',
     env: {...process.env, XDG_DATA_HOME: folder, SDL_AUDIODRIVER: 'disk', SDL_DISKAUDIOFILE: sound},
     stdio: ['ignore', 'ignore', 'pipe'],
@@ -139,8 +140,8 @@ for (const [cause, [status, naming, conditions]] of Object.entries(REFUSALS)) {
 }
 
 test('without a sound device it plays on, and quits after the frames asked for', (t) => {
-  const run = runCopy(t, {env: {SDL_AUDIODRIVER: 'disk', SDL_DISKAUDIOFILE: '/nowhere/sound.raw'}});
-  assert.doesNotMatch(run.stderr, /halcyra:/);
+  const run = runCopy(t, {env: {SDL_AUDIODRIVER: 'alsa', AUDIODEV: 'nowhere'}});
+  assert.doesNotMatch(run.stderr, /halcyra:|ALSA/);
   assert.equal(run.status, 0);
 });
 

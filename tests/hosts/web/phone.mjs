@@ -1,9 +1,9 @@
 // The built site in headless Chromium, dressed as a phone. The page is the one that ships: what it does to the phone is
 // watched from outside, at the browser's own APIs.
 import assert from 'node:assert/strict';
+import {once} from 'node:events';
 import {readFile} from 'node:fs/promises';
 import {createServer} from 'node:http';
-import {once} from 'node:events';
 import {extname, join} from 'node:path';
 import {chromium} from 'playwright-core';
 
@@ -46,9 +46,8 @@ function watchDevices() {
 async function serveSite(t) {
   const server = createServer((request, response) => {
     const file = join(SITE, request.url === '/' ? 'index.html' : request.url);
-    readFile(file).then(
-        (bytes) => response.writeHead(200, {'Content-Type': TYPES[extname(file)] ?? 'application/octet-stream'}).end(bytes),
-        () => response.writeHead(404).end());
+    const headers = {'Content-Type': TYPES[extname(file)] ?? 'application/octet-stream'};
+    readFile(file).then((bytes) => response.writeHead(200, headers).end(bytes), () => response.writeHead(404).end());
   }).listen(0, '127.0.0.1');
   t.after(() => server.close());
   await once(server, 'listening');
@@ -124,7 +123,8 @@ export class Phone {
       window.watched.listen();
       const {vibrations, torch, cameraRequests, tracks, peak} = window.watched;
       window.watched.peak = 0;
-      return {vibrations, torch, cameraRequests, peak, holdsCamera: tracks.some((track) => track.readyState === 'live')};
+      const holdsCamera = tracks.some((track) => track.readyState === 'live');
+      return {vibrations, torch, cameraRequests, peak, holdsCamera};
     });
   }
 

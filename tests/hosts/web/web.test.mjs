@@ -1,4 +1,4 @@
-// Plays the built site as a phone's browser would. scripts/test-web runs it, and leaves screenshots in build/web/shots/.
+// Plays the built site as a phone's browser would. scripts/test-web runs it; screenshots go to build/web/shots/.
 import assert from 'node:assert/strict';
 import {readdirSync, readFileSync} from 'node:fs';
 import {join} from 'node:path';
@@ -205,7 +205,8 @@ const FAILURES = {
   'no WebGL 2': [/WebGL 2/, (page) => page.addInitScript(() => (HTMLCanvasElement.prototype.getContext = () => null))],
   'a lost context': [/graphics/, () => {}, async (page) => {
     await page.locator('#cover').waitFor({state: 'hidden'});
-    await page.evaluate(() => document.querySelector('canvas').getContext('webgl2').getExtension('WEBGL_lose_context').loseContext());
+    const lose = (canvas) => canvas.getContext('webgl2').getExtension('WEBGL_lose_context').loseContext();
+    await page.locator('#game').evaluate(lose);
   }],
 };
 for (const [failure, [message, beforeOpening, afterOpening]] of Object.entries(FAILURES)) {

@@ -56,7 +56,8 @@ export class Camera {
     this.#hasNewPicture = !video.requestVideoFrameCallback;
 
     const surface = this.#surface;
-    if (surface.canvas.width !== width || surface.canvas.height !== height) Object.assign(surface.canvas, {width, height});
+    const {canvas} = surface;
+    if (canvas.width !== width || canvas.height !== height) Object.assign(canvas, {width, height});
     const scale = Math.max(width / video.videoHeight, height / video.videoWidth);
     surface.setTransform(0, -scale, scale, 0, width / 2, height / 2);
     surface.drawImage(video, -video.videoWidth / 2, -video.videoHeight / 2);
