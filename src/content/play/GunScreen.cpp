@@ -1,15 +1,11 @@
 #include "content/play/GunScreen.h"
 
 #include "content/play/PlayScreenBuilder.h"
-#include "game/play/InputModes.h"
+#include "game/foundation/Helper.h"
 #include "game/play/gun/UIGameplayGun.h"
 
 namespace Halcyra::Content {
 namespace {
-
-constexpr const char* kTapHint = "Tap to Fire";
-constexpr const char* kHoldHint = "Tap or Hold to Fire";
-constexpr const char* kShakeHint = "Shake to Fire";
 
 constexpr Vec2 kCounterSize{240, 110};
 // The screen sets the mode panel's anchored y, and its height as a difference from its parent's. In a frame of this
@@ -33,13 +29,12 @@ void AddFireModes(PlayScreenBuilder& layout, UIGameplayGun& screen) {
   auto frame = ui.Group(layout.Lane(Side::Right), "ModeFrame").Centered(kModeFrameSize).At({0, kModeFrameY});
   screen.ShopRight = ui.Group(frame, "ShopRight");
   layout.HintText().Named("tutorialGunText");
-  InputModes& modes = layout.AddInputModes(*screen.ShopRight,
-                                           {{"SINGLE", "single", "Single", kTapHint},
-                                            {"BURST", "burst", "Burst", kTapHint},
-                                            {"AUTO", "auto", "Auto", kHoldHint},
-                                            {"SHAKE", "shake", "Shake", kShakeHint}},
-                                           layout.AddShakeHint("tutorialGunShake", kShakeHint));
-  modes.startMode = static_cast<int>(UIGameplayGun::GunInputType::AUTO);
+  layout.AddInputModes(*screen.ShopRight,
+                       {{"SINGLE", "single", "Single", Helper::tap_to_fire},
+                        {"BURST", "burst", "Burst", Helper::tap_to_fire},
+                        {"AUTO", "auto", "Auto", Helper::tap_of_hold_to_fire},
+                        {"SHAKE", "shake", "Shake", Helper::shake_to_fire}},
+                       layout.AddShakeHint("tutorialGunShake", Helper::shake_to_fire));
 }
 
 }  // namespace
@@ -48,7 +43,8 @@ UIGameplay& BuildGunScreen(SceneObject& canvas, const DataTextureSkin& catalogue
   const bool isSpecial = item == TypeEquipment::SPECIAL_GUN;
   const Color accent = isSpecial ? Theme::kSpecialGunAccent : Theme::kGunAccent;
   auto& screen = Ui().Group(canvas, isSpecial ? "UiGameplaySpecialGun" : "UiGameplayGun").Add<UIGameplayGun>();
-  PlayScreenBuilder layout(screen, catalogue, {item, isSpecial ? "hangar" : "range", accent, kHoldHint, Side::Left});
+  PlayScreenBuilder layout(screen, catalogue,
+                           {item, isSpecial ? "hangar" : "range", accent, Helper::tap_of_hold_to_fire, Side::Left});
   AddCounter(layout.Header(), screen, accent);
   AddFireModes(layout, screen);
   return screen;

@@ -162,8 +162,8 @@ SceneObject& PlayScreenBuilder::AddShakeHint(std::string name, std::string text)
   return hint;
 }
 
-InputModes& PlayScreenBuilder::AddInputModes(SceneObject& parent, std::initializer_list<ModeButton> buttons,
-                                             SceneObject& shakeHint) {
+void PlayScreenBuilder::AddInputModes(SceneObject& parent, std::initializer_list<ModeButton> buttons,
+                                      SceneObject& shakeHint) {
   auto column = ui.Group(parent, "Modes").Centered({kColumnWidth, 0});
   auto& grid = column.Add<GridLayout>();
   grid.cellSize = Vec2(Theme::kIconButtonSize);
@@ -177,10 +177,11 @@ InputModes& PlayScreenBuilder::AddInputModes(SceneObject& parent, std::initializ
   modes.shakeHint = shakeHint;
   for (const ModeButton& mode : buttons) {
     const auto button = ui.IconButton(column, mode.name, mode.icon, mode.caption, "square_off");
-    modes.modes.push_back({mode.name, mode.hint, button, button.plate});
+    modes.modes.push_back({mode.name, mode.hint});
+    modes.BtnInputType.push_back(button);
+    modes.ImgInputType.push_back(button.plate);
   }
   screen.inputModes = modes;
-  return modes;
 }
 
 }  // namespace Halcyra::Content

@@ -17,7 +17,6 @@
 #include "game/core/TypeEquipment.h"
 
 namespace Halcyra {
-class InputModes;
 class ShopGameplay;
 class SlidingPanel;
 class UIGameplayItem;
@@ -66,7 +65,7 @@ class PlayScreenBuilder {
   // A shaking phone above a line of text; hidden.
   SceneObject& AddShakeHint(std::string name, std::string text);
   // A column of buttons in the middle of `parent`, which closes up when one is hidden. The shake mode comes last.
-  InputModes& AddInputModes(SceneObject& parent, std::initializer_list<ModeButton> buttons, SceneObject& shakeHint);
+  void AddInputModes(SceneObject& parent, std::initializer_list<ModeButton> buttons, SceneObject& shakeHint);
 
  private:
   struct SidePanel {

@@ -1,5 +1,7 @@
 #include "game/play/InputModes.h"
 
+#include <utility>
+
 #include "engine/core/Log.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -17,9 +19,10 @@ constexpr int kShakesWithHint = 300;
 
 }  // namespace
 
-void InputModes::OnStart() {
+void InputModes::Init(int startMode, Callback<int> adoptMode) {
+  adopt = std::move(adoptMode);
   for (int index = 0; index < ModeCount(); ++index) {
-    modes.at(index).button->clicked.Add(this, [this, index] { UserClickChangeInputType(index); });
+    BtnInputType.at(index)->clicked.Add(this, [this, index] { UserClickChangeInputType(index); });
   }
   OnChangeInputType(startMode, false);
 }
@@ -37,7 +40,8 @@ void InputModes::OnChangeInputType(int btnIdx, bool isSound) {
     Log::Info("Error On Click Change Input Type");
     return;
   }
-  Select(btnIdx);
+  hintText->text = modes.at(btnIdx).hint;
+  adopt(btnIdx);
   if (IsShakeMode() && screen->ShakeTutorialCount() < kShakesWithHint) {
     shakeHint->SetActive(true);
     screen->tutorialObject->SetActive(false);
@@ -46,11 +50,9 @@ void InputModes::OnChangeInputType(int btnIdx, bool isSound) {
 
 void InputModes::Select(int btnIdx) {
   current = btnIdx;
-  hintText->text = modes.at(current).hint;
   ShakeDetecter::Instance()->SetUseShakeDetecter(IsShakeMode());
-  for (const Mode& mode : modes) mode.image->sprite = spriteBtnOff;
-  modes.at(current).image->sprite = spriteBtnOn;
-  changed.Raise();
+  for (const Handle<Image>& image : ImgInputType) image->sprite = spriteBtnOff;
+  ImgInputType.at(current)->sprite = spriteBtnOn;
 }
 
 void InputModes::RestoreShakeMode() {

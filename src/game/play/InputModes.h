@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/Event.h"
+#include "engine/core/Callback.h"
 #include "engine/scene/SceneObject.h"
 
 namespace Halcyra {
@@ -21,39 +21,37 @@ class InputModes final : public Component {
   struct Mode {
     std::string name;  // The value name of the screen's enumeration.
     std::string hint;
-    Handle<Button> button;
-    Handle<Image> image;
   };
 
   Handle<UIGameplay> screen;
+  // These three run parallel.
   std::vector<Mode> modes;
-  // Selected before the screen's first frame.
-  int startMode = 0;
+  std::vector<Handle<Button>> BtnInputType;
+  std::vector<Handle<Image>> ImgInputType;
   const Sprite* spriteBtnOn = nullptr;
   const Sprite* spriteBtnOff = nullptr;
   Handle<Text> hintText;
   Handle<SceneObject> shakeHint;
 
-  // A mode was selected, even if it is the same as before.
-  Event<> changed;
+  // For the screen's start hook. `adoptMode` is the screen's step for each mode chosen, which must call Select.
+  void Init(int startMode, Callback<int> adoptMode);
 
   int Current() const { return current; }
   bool IsShakeMode() const { return current == ModeCount() - 1; }
 
   void UserClickChangeInputType(int btnIdx);
   void OnChangeInputType(int btnIdx, bool isSound);
+  // Stores the mode, switches the shake detector to suit it, and lights its button.
+  void Select(int btnIdx);
   // Selects the shake mode again if it is the present one, which switches the detector on and shows its hint.
   void RestoreShakeMode();
   // A shake was used: both hints go, and it counts towards the number after which the shake hint stays away.
   void CountShake();
 
- protected:
-  void OnStart() override;
-
  private:
   int ModeCount() const { return static_cast<int>(modes.size()); }
-  void Select(int btnIdx);
 
+  Callback<int> adopt;
   int current = 0;
 };
 

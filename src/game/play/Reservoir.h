@@ -1,6 +1,6 @@
 // Juice or energy: a level that drains, refills over time, and holds more while it is boosted.
 //
-//   StartRoutine(juice.Refill(*this, kSeconds, isBoost));
+//   StartRoutine(juice.FillUp(*this, kSeconds, isBoost));
 #pragma once
 
 #include "engine/scene/Component.h"
@@ -14,32 +14,31 @@ class Reservoir {
   // After every Set that leaves nothing.
   Action emptied;
 
-  Reservoir(float normalCapacity, float boostValue) : normalCapacity(normalCapacity), boostValue(boostValue) {}
-
   float Level() const { return level; }
-  float Capacity() const { return isBoosted ? normalCapacity * boostValue : normalCapacity; }
-  bool IsBoosted() const { return isBoosted; }
-  bool IsRefilling() const { return isRefilling; }
+  float Capacity() const { return haveBoostEnergy ? normalCapacity * boostValue : normalCapacity; }
+  bool IsBoosted() const { return haveBoostEnergy; }
+  bool IsFillingUp() const { return isFillingUp; }
 
   // Clamped to the capacity.
   void Set(float value);
   // The level stays as it is until it next changes.
-  void ClearBoost() { isBoosted = false; }
-  // Full, unboosted and not refilling. For when the owner's routines have ended.
-  void Reset();
+  void ClearBoost() { haveBoostEnergy = false; }
+  // Full, unboosted and not refilling. A boost will multiply the capacity by `boostFactor`. For the owner's enable
+  // hook, when its routines have ended.
+  void Reset(float capacity, float boostFactor);
 
-  // Sets or clears the boost, and fills at the speed that would take `seconds` from empty. Refills may overlap;
-  // the first to end clears IsRefilling. Start it on `owner`, which must own this reservoir.
-  Routine Refill(const Component& owner, float seconds, bool isBoost);
+  // Sets or clears the boost, and fills at the speed that would take `time` from empty. Refills may overlap;
+  // the first to end clears IsFillingUp. Start it on `owner`, which must own this reservoir.
+  Routine FillUp(const Component& owner, float time, bool isBoost);
 
  private:
   void Store(float value);
 
-  float normalCapacity;
-  float boostValue;
+  float normalCapacity = 1;
+  float boostValue = 1;
   float level = 0;
-  bool isBoosted = false;
-  bool isRefilling = false;
+  bool haveBoostEnergy = false;
+  bool isFillingUp = false;
 };
 
 }  // namespace Halcyra

@@ -15,12 +15,21 @@ class TurnInertia {
     std::optional<float> y;
   };
 
+  // Degrees a second for a finger that crosses the whole screen in one frame.
+  float sensitive = 10000;
+  // The rates, per second, at which the speed follows the finger and dies away.
+  float acceleration = 100;
+  float inertias = 50;
+  // The least movement in one frame that turns anything, as a fraction of the screen's width.
+  float threshold = 0.002f;
+
   // `deltaPosition` is the finger's movement in this frame, as a fraction of the screen's width.
   Step Follow(Vec2 deltaPosition, float frameTime);
   Step Coast(float frameTime);
 
  private:
-  Vec2 speed{0};
+  float xRotate = 0;
+  float yRotate = 0;
 };
 
 }  // namespace Halcyra

@@ -33,10 +33,7 @@ constexpr float kRatePromptDelay = 0.5f;
 constexpr float kPanelAwayX = 390;
 
 // An unknown item leads to the vape's shop, so that the player is never left without a screen.
-TypeEquipment ItemOrVape(TypeEquipment type) {
-  const bool isKnown = type >= TypeEquipment::GUN && type <= TypeEquipment::LIGHT_SABER;
-  return isKnown ? type : TypeEquipment::VAPE;
-}
+TypeEquipment ItemOrVape(TypeEquipment type) { return IsKnownItem(type) ? type : TypeEquipment::VAPE; }
 
 }  // namespace
 
@@ -156,15 +153,19 @@ void UIGameplay::AcknowledgeControl() {
   HalcyraAdManager::ShowInterstitial(Helper::inter_long_gameplay);
 }
 
-void UIGameplay::ToggleStrip(SlidingPanel& strip, std::string_view openEvent) {
+void UIGameplay::ToggleStrip(SlidingPanel& strip, std::initializer_list<std::string_view> openEvents) {
   AcknowledgeControl();
   if (strip.IsOpen()) {
     strip.Close();
   } else {
-    Analytics::LogEventByName(openEvent);
+    for (const std::string_view event : openEvents) Analytics::LogEventByName(event);
     strip.Open();
   }
 }
+
+bool UIGameplay::IsShopOpen() const { return shopSkin->RectParent().IsOpen(); }
+
+bool UIGameplay::IsShopBGOpen() const { return shopBackground->RectParent().IsOpen(); }
 
 void UIGameplay::InitShop() {
   shopSkin->RectParent().Park();
@@ -173,9 +174,7 @@ void UIGameplay::InitShop() {
 }
 
 void UIGameplay::OnClickShopInGame() {
-  SlidingPanel& strip = shopSkin->RectParent();
-  ToggleStrip(strip, Helper::analytics_open_skin);
-  if (strip.IsOpen()) Analytics::LogEventByName(WithItemName(Helper::analytics_open_skin));
+  ToggleStrip(shopSkin->RectParent(), {Helper::analytics_open_skin, WithItemName(Helper::analytics_open_skin)});
 }
 
 void UIGameplay::CloseShop() {
@@ -188,7 +187,7 @@ void UIGameplay::InitShopBG() {
   shopBackground->InitBG(*this);
 }
 
-void UIGameplay::OnClickShopBG() { ToggleStrip(shopBackground->RectParent(), Helper::analytics_open_bg); }
+void UIGameplay::OnClickShopBG() { ToggleStrip(shopBackground->RectParent(), {Helper::analytics_open_bg}); }
 
 void UIGameplay::CloseShopBG() { shopBackground->RectParent().Close(); }
 

@@ -2,6 +2,7 @@
 // background strips, the flash, zoom and rotate mode. Item screens derive from it through UIGameplayItem.
 #pragma once
 
+#include <initializer_list>
 #include <string>
 #include <string_view>
 
@@ -59,6 +60,8 @@ class UIGameplay : public UICanvas {
   ButtonHold& MobileInput() const;
   bool IsInputHolding() const { return isInputHolding; }
   bool IsPlaying() const { return isPlaying; }
+  bool IsShopOpen() const;
+  bool IsShopBGOpen() const;
   // `prefix` followed by the item's value name, as in "inter_reload_VAPE".
   std::string WithItemName(std::string_view prefix) const;
 
@@ -133,8 +136,8 @@ class UIGameplay : public UICanvas {
 
   // The click, and the request for an interstitial, that most buttons of a play screen begin with.
   static void AcknowledgeControl();
-  // What the button of a strip does. The event is logged when the strip opens.
-  static void ToggleStrip(SlidingPanel& strip, std::string_view openEvent);
+  // What the button of a strip does. The events are logged when the strip opens.
+  static void ToggleStrip(SlidingPanel& strip, std::initializer_list<std::string_view> openEvents);
 
   bool isInputHolding = false;
   bool isPlaying = false;

@@ -18,7 +18,7 @@ UIGameplayEnergy::UIGameplayEnergy(LightPreset lightPreset)
 
 void UIGameplayEnergy::OnEnable() {
   UIGameplayItem::OnEnable();
-  energy.Reset();
+  energy.Reset(kEnergyMax, kBoostValue);
   ShowBoost();
 }
 
@@ -31,7 +31,7 @@ void UIGameplayEnergy::ChangeSkin(int id) {
 }
 
 void UIGameplayEnergy::Refill(bool isBoost) {
-  StartRoutine(energy.Refill(*this, kChargeSeconds, isBoost));
+  StartRoutine(energy.FillUp(*this, kChargeSeconds, isBoost));
   ShowBoost();
 }
 

@@ -26,7 +26,7 @@ class UIGameplayEnergy : public UIGameplayItem {
   void OnEnable() override;
   void ChangeSkin(int id) override;
   void Refill(bool isBoost) final;
-  bool IsBusy() const final { return energy.IsRefilling(); }
+  bool IsBusy() const final { return energy.IsFillingUp(); }
 
   // Takes one frame's worth, which may empty the gauge and so open the dialog.
   void Drain();
@@ -34,7 +34,7 @@ class UIGameplayEnergy : public UIGameplayItem {
  private:
   void ShowBoost();
 
-  Reservoir energy{kEnergyMax, kBoostValue};
+  Reservoir energy;
 };
 
 }  // namespace Halcyra

@@ -8,13 +8,15 @@ class ReservoirTest : public EngineTest {
  protected:
   ReservoirTest() {
     tank.changed = [this](float value) { ratio = value; };
+    tank.Reset(500, 2);
+    tank.Set(0);
     tank.emptied = [this] { ++emptyReports; };
   }
 
-  void Refill(bool isBoost) { owner.StartRoutine(tank.Refill(owner, 1, isBoost)); }
+  void Refill(bool isBoost) { owner.StartRoutine(tank.FillUp(owner, 1, isBoost)); }
 
   Component& owner = MakeRoot().Add<Component>();
-  Reservoir tank{500, 2};
+  Reservoir tank;
   float ratio = -1;
   int emptyReports = 0;
 };
@@ -40,13 +42,13 @@ TEST_F(ReservoirTest, RefillsAtASpeedSetByItsTargetAndNotByTheGap) {
   };
   Step();
   for (const Case& refill : {Case{0, false, 500, 1}, {250, false, 500, 0.5f}, {300, true, 1000, 0.7f}}) {
-    tank.Reset();
+    tank.Reset(500, 2);
     tank.Set(refill.from);
     Refill(refill.isBoost);
     Wait(refill.seconds - 0.05f);
-    EXPECT_TRUE(tank.IsRefilling()) << refill.from;
+    EXPECT_TRUE(tank.IsFillingUp()) << refill.from;
     Wait(0.05f);
-    EXPECT_FALSE(tank.IsRefilling()) << refill.from;
+    EXPECT_FALSE(tank.IsFillingUp()) << refill.from;
     EXPECT_EQ(tank.Level(), refill.to);
   }
 }
@@ -55,7 +57,7 @@ TEST_F(ReservoirTest, ABoostDuringARefillGoesOnAfterInputHasReturned) {
   Refill(false);
   Refill(true);
   Wait(0.4f);
-  EXPECT_FALSE(tank.IsRefilling());
+  EXPECT_FALSE(tank.IsFillingUp());
   EXPECT_LT(tank.Level(), 600);
   Wait(0.5f);
   EXPECT_EQ(tank.Level(), 1000);
@@ -68,7 +70,7 @@ TEST_F(ReservoirTest, ARefillThatLosesItsBoostEndsAtTheNormalCapacityEvenWhileDr
     Step();
     tank.Set(tank.Level() - 1);
   }
-  EXPECT_FALSE(tank.IsRefilling());
+  EXPECT_FALSE(tank.IsFillingUp());
   EXPECT_LT(tank.Level(), 450);
 }
 

@@ -45,6 +45,8 @@ class Gun final : public Component {
   UIGameplayGun::GunInputType currentInputType = UIGameplayGun::GunInputType::SINGLE;
 
   int CurrentBullet() const { return currentBullet; }
+  // Always false: a reload does not hold up the shots.
+  bool IsReloading() const { return isReloading; }
   bool IsBulletOver() const { return currentBullet <= 0; }
 
   void SetUIGameplayGun(UIGameplayGun& screen);
@@ -52,6 +54,8 @@ class Gun final : public Component {
 
   void StartInput();
   void IsInputing() { CheckAndShot(); }
+  // A burst runs on after the release, so there is nothing to end.
+  void EndInput() {}
   void CheckAndShot();
 
   // The latest request decides whether the refill is a boosted one. Until then the remaining bullets still fire.
@@ -75,6 +79,7 @@ class Gun final : public Component {
   int currentBullet = 0;
   int burstRest = 0;
   float timerShot = 0;
+  bool isReloading = false;
   bool haveBoostEnergy = false;
 };
 

@@ -35,9 +35,12 @@ UIGameplayGun::GunInputType UIGameplayGun::CurrentInputType() const {
 
 void UIGameplayGun::OnStart() {
   UIGameplayItem::OnStart();
-  inputModes->changed.Add(this, [this] {
-    if (currentGun) currentGun->UpdateInputType();
-  });
+  inputModes->Init(static_cast<int>(GunInputType::AUTO), {this, &UIGameplayGun::ChangeImgButtonGunType});
+}
+
+void UIGameplayGun::ChangeImgButtonGunType(int btnIdx) {
+  inputModes->Select(btnIdx);
+  if (currentGun) currentGun->UpdateInputType();
 }
 
 void UIGameplayGun::CreateModel(int skinId) {
@@ -67,6 +70,11 @@ void UIGameplayGun::IsInputing() {
   if (CurrentInputType() == GunInputType::AUTO) currentGun->IsInputing();
 }
 
+void UIGameplayGun::EndInput() {
+  isInputHolding = false;
+  if (currentGun) currentGun->EndInput();
+}
+
 void UIGameplayGun::StartInputShake() {
   if (isRorateMode) return;
   inputModes->CountShake();
@@ -74,7 +82,7 @@ void UIGameplayGun::StartInputShake() {
 }
 
 void UIGameplayGun::SetNoBurst(bool state) {
-  inputModes->modes.at(static_cast<size_t>(GunInputType::BURST)).button->Owner().SetActive(!state);
+  inputModes->BtnInputType.at(static_cast<size_t>(GunInputType::BURST))->Owner().SetActive(!state);
   if (state && CurrentInputType() == GunInputType::BURST) {
     inputModes->OnChangeInputType(static_cast<int>(GunInputType::AUTO), false);
   }

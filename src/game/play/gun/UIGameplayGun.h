@@ -23,6 +23,10 @@ class UIGameplayGun final : public UIGameplayItem {
   Handle<Gun> CurrentGun() const { return currentGun; }
   GunInputType CurrentInputType() const;
 
+  // No gate: the gun itself refuses what it cannot do, and a finger that is down fires as soon as the mode is AUTO.
+  void OnInputHolding() override { IsInputing(); }
+  void OnInputUp() override { EndInput(); }
+
   // For the gun.
   void SetNoBurst(bool state);
   void OnShootBullet();
@@ -38,9 +42,11 @@ class UIGameplayGun final : public UIGameplayItem {
 
   void StartInput() override;
   void IsInputing() override;
+  void EndInput() override;
 
  private:
   void StartInputShake();
+  void ChangeImgButtonGunType(int btnIdx);
   Routine OnShootFlash(float interval);
 
   Handle<Gun> currentGun;

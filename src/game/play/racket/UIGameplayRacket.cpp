@@ -39,6 +39,13 @@ Vec3 EntrySpot() {
 
 UIGameplayRacket::UIGameplayRacket() : UIGameplayEnergy(LightPreset::RacketAndVape) {}
 
+void UIGameplayRacket::OnStart() {
+  UIGameplayEnergy::OnStart();
+  inputModes->Init(static_cast<int>(RacketInputType::HOLD), {this, &UIGameplayRacket::ChangeImgButtonRacketType});
+}
+
+void UIGameplayRacket::ChangeImgButtonRacketType(int btnIdx) { inputModes->Select(btnIdx); }
+
 void UIGameplayRacket::CreateModel(int skinId) {
   currentRacket = Hold(PlayerDataManager::Instance()->DataTextureSkin.racketPrefab.at(skinId));
 }

@@ -12,6 +12,9 @@ class Racket;
 
 class UIGameplayRacket final : public UIGameplayEnergy {
  public:
+  // Also the order of the screen's input modes.
+  enum class RacketInputType { HOLD, SHAKE };
+
   Template<Fly> flyPrefab1;
   Template<Fly> flyPrefab2;
   size_t MaxFlies = 10;
@@ -31,6 +34,8 @@ class UIGameplayRacket final : public UIGameplayEnergy {
   void OnFlyDie(const Fly& fly);
 
  protected:
+  void OnStart() override;
+
   void CreateModel(int skinId) override;
   void ChangeSkin(int id) override;
   void OnPlayStarted() override;
@@ -41,6 +46,7 @@ class UIGameplayRacket final : public UIGameplayEnergy {
   void EndInput() override;
 
  private:
+  void ChangeImgButtonRacketType(int btnIdx);
   bool TakesShakes() const;
   void StartZapping();
   void SpawnBug();

@@ -41,6 +41,7 @@ void ShopGameplay::InitSkin(TypeEquipment type, UIGameplay& screen) {
 
 void ShopGameplay::ReloadLayoutForSkin(TypeEquipment typeEquipment) {
   currentType = typeEquipment;
+  if (!IsKnownItem(currentType)) FailUnknownItem("currentType", currentType);
   FillRows(dataTextureSkin->GetIcons(currentType).size(),
            [this](ItemSkinGameplay& row, int id) { row.InitSkin(*this, currentType, id); });
 }

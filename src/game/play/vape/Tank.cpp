@@ -41,7 +41,8 @@ void Tank::Paint(Color color, float juiceAlpha) {
 
 void Tank::ChangeJuiceEnergy(float ratio) {
   imgJuice->fillAmount = ratio;
-  juiceRenderer->Owner().SetLocalScale({1, 1, ratio});
+  const Vec3 scaleJuice{1, 1, ratio};
+  juiceRenderer->Owner().SetLocalScale(scaleJuice);
 }
 
 }  // namespace Halcyra

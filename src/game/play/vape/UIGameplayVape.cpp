@@ -55,6 +55,11 @@ void UIGameplayVape::OnStart() {
   btnJuice->clicked.Add(this, &UIGameplayVape::OnClickShopJuice);
 }
 
+void UIGameplayVape::GetSoundData() {
+  UIGameplayItem::GetSoundData();
+  soundStartSuckLength = soundData->AudioStartSuck->Length();
+}
+
 void UIGameplayVape::CreateModel(int skinId) {
   currentVape = Hold(PlayerDataManager::Instance()->DataTextureSkin.vapePrefab.at(skinId));
   UpdateNewJuice(kDefaultJuiceId);
@@ -78,8 +83,8 @@ void UIGameplayVape::SetCurrentLung(float value) {
 
 void UIGameplayVape::StartSuck() {
   isInputHolding = true;
-  RestartRoutine(soundCoroutine, OnSoundSucking());
-  RestartRoutine(vibrationCoroutine, VibrateWhileHolding(kSuckVibrationMs, kSuckVibrationInterval));
+  RestartRoutine(soundSuckCoroutine, OnSoundSucking());
+  RestartRoutine(vibrationSuckCoroutine, OnSuckingVibration(kSuckVibrationMs, kSuckVibrationInterval));
   isOverLung = false;
   timerOverLung = 0;
   SoundManager::Instance()->StopSoundGameplaySub1();
@@ -103,22 +108,22 @@ void UIGameplayVape::HoldBreath() {
 void UIGameplayVape::EndSuck() {
   isInputHolding = false;
   isBreathOut = true;
-  StopCoroutineFast(flashCoroutine);
-  if (!isOverLung) flashCoroutine = StartRoutine(FlickerWhile(&isBreathOut, kBreathFlashInterval));
+  StopCoroutineFast(flashBreathCoroutine);
+  if (!isOverLung) flashBreathCoroutine = StartRoutine(OnBreathFlash(kBreathFlashInterval));
   RestartRoutine(breathOutCoroutine, BreathOuting());
   currentVape->EndSuck();
 }
 
 Routine UIGameplayVape::OnSoundSucking() {
   SoundManager::Instance()->PlaySoundGameplay(soundData->AudioStartSuck, false);
-  float untilLoop = soundData->AudioStartSuck->Length();
-  bool isLooping = false;
+  float timerSuck = 0;
+  bool isSoundSuckLoop = false;
   while (isInputHolding) {
     co_await WaitFrame{};
-    untilLoop -= FrameTime();
-    if (untilLoop <= 0 && !isLooping) {
+    timerSuck += FrameTime();
+    if (timerSuck >= soundStartSuckLength && !isSoundSuckLoop) {
       SoundManager::Instance()->PlaySoundGameplay(soundData->AudioSuckLoop, true);
-      isLooping = true;
+      isSoundSuckLoop = true;
     }
   }
   SoundManager::Instance()->PlaySoundGameplay(soundData->AudioEndSuck, false);
@@ -170,6 +175,10 @@ Routine UIGameplayVape::OnCoughVibration(int64_t milliseconds, float interval, f
   }
 }
 
+bool UIGameplayVape::IsShopTankOpen() const { return shopTank->RectParent().IsOpen(); }
+
+bool UIGameplayVape::IsShopJuiceOpen() const { return shopJuice->RectParent().IsOpen(); }
+
 void UIGameplayVape::InitShop() {
   UIGameplayItem::InitShop();
   InitShopTank();
@@ -193,7 +202,7 @@ void UIGameplayVape::OnClickShopInGame() {
 }
 
 void UIGameplayVape::OnClickShopJuice() {
-  ToggleStrip(shopJuice->RectParent(), Helper::analytics_open_juice);
+  ToggleStrip(shopJuice->RectParent(), {Helper::analytics_open_juice});
   shopSkin->RectParent().Park();
 }
 
@@ -203,7 +212,7 @@ void UIGameplayVape::OnClickShopBG() {
 }
 
 void UIGameplayVape::OnClickShopTank() {
-  ToggleStrip(shopTank->RectParent(), Helper::analytics_open_tank);
+  ToggleStrip(shopTank->RectParent(), {Helper::analytics_open_tank});
   shopBackground->RectParent().Park();
 }
 
@@ -231,12 +240,12 @@ void UIGameplayVape::ResetJuiceColor() { ChangeAllParticleColor(kDefaultJuiceId)
 
 // The alpha comes from the saved one each time, so repeated changes do not thin the smoke out.
 void UIGameplayVape::ChangeAllParticleColor(int id) {
-  const Color color =
+  const Color newColor =
       id == kDefaultJuiceId ? kWhite : PlayerDataManager::Instance()->DataTextureSkin.vapeJuiceColor.at(id);
   for (size_t index = 0; index < allSmokeParticle.size(); ++index) {
     ParticleSettings& smoke = allSmokeParticle.at(index)->settings;
-    smoke.startColor = WithAlpha(color, saveAlphaSmoke.at(index) * kSmokeAlphaFactor);
-    for (Gradient::ColorKey& key : smoke.colorOverLifetime.colorKeys) key.color = color;
+    smoke.startColor = WithAlpha(newColor, saveAlphaSmoke.at(index) * kSmokeAlphaFactor);
+    for (Gradient::ColorKey& key : smoke.colorOverLifetime.colorKeys) key.color = newColor;
   }
 }
 

@@ -35,6 +35,8 @@ class UIGameplayVape final : public UIGameplayItem {
 
   Handle<Vape> CurrentVape() const { return currentVape; }
   float CurrentLung() const { return lungCurrent; }
+  bool IsShopTankOpen() const;
+  bool IsShopJuiceOpen() const;
 
   void InitShop() override;
   void CloseShop() override;
@@ -55,6 +57,7 @@ class UIGameplayVape final : public UIGameplayItem {
  protected:
   void OnEnable() override;
   void OnStart() override;
+  void GetSoundData() override;
 
   void CreateModel(int skinId) override;
   void ChangeSkin(int id) override;
@@ -80,15 +83,23 @@ class UIGameplayVape final : public UIGameplayItem {
 
   Routine BreathOuting();
   Routine OnSoundSucking();
+  Routine OnSuckingVibration(int64_t milliseconds, float interval) {
+    return VibrateWhileHolding(milliseconds, interval);
+  }
+  Routine OnBreathFlash(float interval) { return FlickerWhile(&isBreathOut, interval); }
   Routine OnCoughVibration(int64_t milliseconds, float interval, float totalTime);
 
   Handle<Vape> currentVape;
   float lungCurrent = 0;
   float timerOverLung = 0;
+  float soundStartSuckLength = 0;
   bool isBreathOut = false;
   bool isOverLung = false;
   RoutineId breathOutCoroutine = RoutineId::None;
+  RoutineId soundSuckCoroutine = RoutineId::None;
+  RoutineId vibrationSuckCoroutine = RoutineId::None;
   RoutineId vibrationCoughCoroutine = RoutineId::None;
+  RoutineId flashBreathCoroutine = RoutineId::None;
 };
 
 }  // namespace Halcyra

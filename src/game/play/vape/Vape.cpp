@@ -10,30 +10,27 @@
 namespace Halcyra {
 namespace {
 
-constexpr float kJuiceMax = 500;
-constexpr float kJuiceFireSpeed = 50;  // Units a second.
-constexpr float kBoostValue = 2;
 constexpr float kFillUpSeconds = 1;
 
 const DataTextureSkin& Catalogue() { return PlayerDataManager::Instance()->DataTextureSkin; }
 
 }  // namespace
 
-Vape::Vape() : juice(kJuiceMax, kBoostValue) {
-  juice.changed = [this](float ratio) { currentTank->ChangeJuiceEnergy(ratio); };
-  juice.emptied = [] { UI::Hub().UiGameplayVape->OnEnergyOver(); };
+Vape::Vape() {
+  juiceCurrent.changed = [this](float ratio) { currentTank->ChangeJuiceEnergy(ratio); };
+  juiceCurrent.emptied = [] { UI::Hub().UiGameplayVape->OnEnergyOver(); };
 }
 
 void Vape::OnEnable() {
-  juice.Reset();
+  juiceCurrent.Reset(juiceMax, boostValue);
   ShowFireCoat(false);
 }
 
 void Vape::ShowFireCoat(bool isShown) { currentBox->imgBtnFireCoat->Owner().SetActive(isShown); }
 
-void Vape::IsSucking() { juice.Set(juice.Level() - FrameTime() * kJuiceFireSpeed); }
+void Vape::IsSucking() { juiceCurrent.Set(juiceCurrent.Level() - FrameTime() * juiceFireSpeed); }
 
-void Vape::FillUpJuice(bool isBoostEnergy) { StartRoutine(juice.Refill(*this, kFillUpSeconds, isBoostEnergy)); }
+void Vape::FillUpJuice(bool isBoostEnergy) { StartRoutine(juiceCurrent.FillUp(*this, kFillUpSeconds, isBoostEnergy)); }
 
 void Vape::ChangeBox(int id) {
   const Template<Box>& prefab = Catalogue().vapeBoxPrefab.at(id);

@@ -21,18 +21,20 @@ class Vape final : public Component {
   float vapeScaleMin = 1;
   float vapeScaleMax = 1.3f;
   float vapeScaleTime = 0.4f;
+  // What a boost multiplies the capacity by.
+  float boostValue = 2;
 
   Vape();
 
-  float CurrentJuice() const { return juice.Level(); }
-  bool IsJuiceOver() const { return juice.Level() <= 0; }
-  bool IsFillingUp() const { return juice.IsRefilling(); }
+  float CurrentJuice() const { return juiceCurrent.Level(); }
+  bool IsJuiceOver() const { return juiceCurrent.Level() <= 0; }
+  bool IsFillingUp() const { return juiceCurrent.IsFillingUp(); }
 
   void StartSuck() { ShowFireCoat(true); }
   void IsSucking();
   void EndSuck() { ShowFireCoat(false); }
   void FillUpJuice(bool isBoostEnergy);
-  void ResetBoostState() { juice.ClearBoost(); }
+  void ResetBoostState() { juiceCurrent.ClearBoost(); }
   void ResetPostion() {}
 
   void ChangeBox(int id);
@@ -47,7 +49,9 @@ class Vape final : public Component {
   void ShowFireCoat(bool isShown);
   void KeepJuiceColor();
 
-  Reservoir juice;
+  float juiceMax = 500;
+  float juiceFireSpeed = 50;  // Units a second.
+  Reservoir juiceCurrent;
   int currentColorID = kDefaultJuiceId;
 };
 
