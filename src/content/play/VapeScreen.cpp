@@ -11,10 +11,12 @@ namespace {
 
 constexpr float kLungScale = 0.8f;
 constexpr float kLungSize = 224;
+// To the left, since the tip of a zoomed vape reaches up into the middle of the header.
+constexpr float kLungX = -235;
 
 void AddLungs(SceneObject& header, UIGameplayVape& screen) {
   const Ui ui;
-  auto lungs = ui.Group(header, "Lungs").Size(kLungSize).Top(0).Scale(kLungScale);
+  auto lungs = ui.Group(header, "Lungs").Size(kLungSize).Top(0, kLungX).Scale(kLungScale);
   screen.FxGlowLung = ui.Picture(lungs, "FxGlowLung", "lung_glow").With<Pulse>(0.1f, 0.3f).Hidden();
   screen.imgLung = ui.Gauge(lungs, "imgLung", "lung", Image::Fill::FromBottom);
 }
