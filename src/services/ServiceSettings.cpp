@@ -21,9 +21,9 @@ ServiceSettings ServiceSettings::Load() {
       },
       .bannerNetwork{
           .appId = banners["appId"].String(),
-          .adUnitIdTier1 = banners["adUnitIdTier1"].String(),
-          .adUnitIdTier2 = banners["adUnitIdTier2"].String(),
-          .adUnitIdTier3 = banners["adUnitIdTier3"].String(),
+          .adUnitId_Tier_1 = banners["adUnitId_Tier_1"].String(),
+          .adUnitId_Tier_2 = banners["adUnitId_Tier_2"].String(),
+          .adUnitId_Tier_3 = banners["adUnitId_Tier_3"].String(),
           .adTest = banners["adTest"].String(),
       },
       .attributionDeveloperKey = root["attributionDeveloperKey"].String(),

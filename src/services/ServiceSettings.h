@@ -17,9 +17,9 @@ struct ServiceSettings {
 
   struct Banners {
     std::string appId;
-    std::string adUnitIdTier1;
-    std::string adUnitIdTier2;
-    std::string adUnitIdTier3;
+    std::string adUnitId_Tier_1;
+    std::string adUnitId_Tier_2;
+    std::string adUnitId_Tier_3;
     std::string adTest;
   };
 

@@ -18,8 +18,8 @@ constexpr size_t kMaxViews = 4;
 
 const std::string& AdUnitOfTier(int index) {
   const ServiceSettings::Banners& units = Services::Current().settings.bannerNetwork;
-  if (index == 1) return units.adUnitIdTier2;
-  return index == 2 ? units.adUnitIdTier3 : units.adUnitIdTier1;
+  if (index == 1) return units.adUnitId_Tier_2;
+  return index == 2 ? units.adUnitId_Tier_3 : units.adUnitId_Tier_1;
 }
 
 }  // namespace

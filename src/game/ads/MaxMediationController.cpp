@@ -38,7 +38,7 @@ void LoadAppOpen() { Service().AppOpen().Load(Units().appOpenAdUnitId); }
 void RestartCapping() { GameManager::Instance()->cappedTime = DateTime::Now(); }
 
 void PayReward() {
-  const Action reward = AdManager::Instance()->onGetReward;  // A copy, since it may ask for another ad.
+  const Action reward = MaxMediationController::adsManager()->onGetReward;  // A copy, since it may ask for another ad.
   reward();
 }
 
@@ -70,6 +70,8 @@ void OnRewardedRevenuePaid(const AdInfo& info) {
 }
 
 }  // namespace
+
+Handle<AdManager> MaxMediationController::adsManager() { return AdManager::Instance(); }
 
 void MaxMediationController::Init() {
   Service().initialised.Add(this, &MaxMediationController::OnInitialised);
@@ -187,10 +189,10 @@ bool MaxMediationController::IsLoadRewardedAd() const { return Service().Rewarde
 
 void MaxMediationController::LoadRewardedAd() { Service().Rewarded().Load(Units().rewardedAdUnitId); }
 
-void MaxMediationController::ShowRewardedAd(const std::string& placement) {
+void MaxMediationController::ShowRewardedAd(const std::string& placeId) {
   if (!IsLoadRewardedAd()) return;
   isAdsShowing = true;
-  Service().Rewarded().Show(Units().rewardedAdUnitId, placement);
+  Service().Rewarded().Show(Units().rewardedAdUnitId, placeId);
 }
 
 void MaxMediationController::RetryLater(int& attempt, Action load) {

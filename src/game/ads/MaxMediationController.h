@@ -8,11 +8,16 @@
 
 namespace Halcyra {
 
+class AdManager;
 struct AdInfo;
 
 class MaxMediationController final : public Component, public IMediationManager {
  public:
+  // These two are set aside for rewarded interstitials, which the game does not offer.
   static constexpr const char* RewardedInterstitialAdUnitId = "ENTER_REWARD_INTER_AD_UNIT_ID_HERE";
+  int rewardedInterstitialRetryAttempt = 0;
+
+  static Handle<AdManager> adsManager();
 
   void Init() override;
   bool IsLoadInterstitial() const override;
@@ -20,7 +25,7 @@ class MaxMediationController final : public Component, public IMediationManager 
   void ShowInterstitial(const std::string& placement) override;
   bool IsLoadRewardedAd() const override;
   void LoadRewardedAd() override;
-  void ShowRewardedAd(const std::string& placement) override;
+  void ShowRewardedAd(const std::string& placeId) override;
   void HideBanner() override;
   bool ShowBanner() override;
   void ToggleMRecVisibility() override { ShowMRecVisibility(!isMRecShowing); }

@@ -4,6 +4,11 @@
 #include "game/screens/rewards/RewardProgress.h"
 
 namespace Halcyra::UI {
+namespace {
+
+constexpr int kDefaultShowRateGame = 1000;
+
+}  // namespace
 
 void PopupShowRewards::Show(bool isShown, bool isHideMain) {
   UICanvas::Show(isShown, isHideMain);
@@ -12,7 +17,7 @@ void PopupShowRewards::Show(bool isShown, bool isHideMain) {
 
 void PopupShowRewards::SetupRewardEndGame() {
   const bool isComplete = rewardProgress->CountWin();
-  if (!isComplete) Prizes::UseUpRateRequest();
+  if (!isComplete) Prizes::UseUpRateRequest(kDefaultShowRateGame);
 }
 
 }  // namespace Halcyra::UI

@@ -7,6 +7,7 @@
 #include "engine/storage/Preferences.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/ads/ZephonRemoteConfig.h"
 #include "game/core/GameManager.h"
 #include "game/core/PlayerDataManager.h"
 
@@ -57,7 +58,8 @@ void MoveToNextReward() {
   Store().SetCurrentIndexRewardEndGame(SaturatingAdd(Store().GetCurrentIndexRewardEndGame(), 1));
 }
 
-bool UseUpRateRequest() {
+bool UseUpRateRequest(int configDefault) {
+  ZephonRemoteConfig::GetIntConfig("config_show_rate_game", configDefault);
   if (Prefs().GetInt(kShowRateKey) != 0) return false;
   Prefs().SetInt(kShowRateKey, 1);
   return true;

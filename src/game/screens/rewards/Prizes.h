@@ -33,7 +33,8 @@ void PayCoins(int coins, std::string_view source);
 // Moves the end-game sequence on. It wraps round when the next win is counted.
 void MoveToNextReward();
 // Whether the win screen's one request for a rating was still to be made. It never is afterwards.
-bool UseUpRateRequest();
+// The remote value that `configDefault` stands in for is read, but decides nothing.
+bool UseUpRateRequest(int configDefault);
 
 }  // namespace UI::Prizes
 }  // namespace Halcyra

@@ -13,6 +13,7 @@
 namespace Halcyra::UI {
 namespace {
 
+constexpr int kDefaultShowRateGame = 4;
 constexpr WaitSeconds kCelebrationDelay{0.5f};
 constexpr WaitSeconds kClosingDelay{0.5f};
 
@@ -37,7 +38,7 @@ void UiWin::Init(int gold) {
   btnX3Coin->Owner().Child(0).SetActive(true);
   btnX3Coin->Owner().Child(1).SetActive(false);
   OfferPayouts(false);
-  StartRoutine(Celebrate(Prizes::UseUpRateRequest()));
+  StartRoutine(Celebrate(Prizes::UseUpRateRequest(kDefaultShowRateGame)));
 }
 
 void UiWin::SetupRewardEndGame() { rewardProgress->CountWin(); }
