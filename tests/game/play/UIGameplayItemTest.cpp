@@ -60,6 +60,17 @@ TEST_F(UIGameplayItemTest, RunningEmptyTwiceLeavesOneDialogAndOneRefill) {
           expect lines 1 sound gameplaySoundSub3 once fill_up)");
 }
 
+TEST_F(UIGameplayItemTest, AStripCountsAsShutOnceItsNeighbourOrTheEndOfPlayHasShutIt) {
+  UIGameplayVape& screen = VapeScreen();
+  Play("tap UiGameplayVape/btnOtherSkin \n tap UiGameplayVape/btnBackground");
+  EXPECT_TRUE(screen.IsShopOpen() && screen.IsShopBGOpen());
+  Play("tap UiGameplayVape/btnJuice \n tap UiGameplayVape/btnTank");
+  EXPECT_TRUE(screen.IsShopJuiceOpen() && screen.IsShopTankOpen());
+  EXPECT_FALSE(screen.IsShopOpen() || screen.IsShopBGOpen());
+  screen.EndGame();
+  EXPECT_FALSE(screen.IsShopJuiceOpen() || screen.IsShopTankOpen());
+}
+
 TEST_F(UIGameplayItemTest, AScreenOfAnUnknownItemLeadsBackToTheVapesShop) {
   VapeScreen().typeEquipment = static_cast<TypeEquipment>(9);
   VapeScreen().EndGame();

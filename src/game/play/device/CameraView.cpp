@@ -27,14 +27,18 @@ void Fit(RawImage& view, AspectFitter& fitter, const CameraTexture* texture, boo
   const float ratio = static_cast<float>(texture->Width()) / static_cast<float>(texture->Height());
   fitter.aspectRatio = ratio;
 
-  // The fitter sizes the picture as it lies on the sensor. Stood upright, its width must span the screen's height,
-  // and its height the screen's width.
+  // The fitter sizes the picture as it lies on the sensor. Stood upright, its width spans the screen's height;
+  // on a screen that is wider than tall, its height spans the screen's width instead.
   const Vec2 screen = Screen::Current().PixelSize();
-  const float toSpanWidth = screen.x / screen.y;
-  view.Owner().SetLocalScale(toSpanWidth >= 1 ? toSpanWidth : glm::max(toSpanWidth, 1 / ratio));
+  const float sizeFitWidth = screen.y * ratio;
+  const float scaleFitWidthWithScreenHeight = screen.y / sizeFitWidth;
+  const float sizeFitHeight = sizeFitWidth / ratio;
+  const float scaleFitHeightWithScreenWidth = screen.x / sizeFitHeight;
+  const bool isScreenWide = scaleFitHeightWithScreenWidth >= 1;
+  view.Owner().SetLocalScale(isScreenWide ? scaleFitHeightWithScreenWidth : scaleFitWidthWithScreenHeight);
 
-  const auto angle = static_cast<float>(texture->VideoRotationAngle());
-  view.Owner().SetLocalRotation(FromEuler(isMirrored ? Vec3(kHalfTurn, 0, angle) : Vec3(0, 0, -angle)));
+  const auto orient = static_cast<float>(-texture->VideoRotationAngle());
+  view.Owner().SetLocalRotation(FromEuler(isMirrored ? Vec3(kHalfTurn, 0, -orient) : Vec3(0, 0, orient)));
 }
 
 }  // namespace Halcyra::CameraView

@@ -31,8 +31,8 @@ struct Torch {
 void Flashlight::SetFlashlight(bool on) {
   if (RunLocal<Torch>().androidVersion < kFirstLevelWithTorch) return;
   UsePhoneService("torch", [on](Phone& phone) {
-    CameraService& camera = phone.Camera();
-    camera.SetTorchMode(camera.GetCameraIdList().at(0), on);
+    CameraService& cameraManager = phone.Camera();
+    cameraManager.SetTorchMode(cameraManager.GetCameraIdList().at(0), on);
   });
 }
 

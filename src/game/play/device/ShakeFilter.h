@@ -18,6 +18,10 @@ class ShakeFilter {
  private:
   static constexpr float kDefaultThreshold = 2;
 
+  float accelerometerUpdateInterval = 1.0f / 60;
+  float lowPassKernelWidthInSeconds = 1;
+  // The share of each reading that is taken for gravity.
+  float lowPassFilterFactor = accelerometerUpdateInterval / lowPassKernelWidthInSeconds;
   float shakeDetectionThreshold = kDefaultThreshold * kDefaultThreshold;
   Vec3 lowPassValue{0};
   Vec3 acceleration{0};

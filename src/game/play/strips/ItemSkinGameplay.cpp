@@ -24,9 +24,8 @@ constexpr const char* kTryFreeJuiceKey = "TryFreeJuice";
 
 void ItemSkinGameplay::OnWake() { btnGet->clicked.Add(this, &ItemSkinGameplay::OnClickBtnGet); }
 
-void ItemSkinGameplay::Fill(ShopGameplay& strip, Kind rowKind, int id, const Sprite* sprite) {
+void ItemSkinGameplay::Fill(ShopGameplay& strip, int id, const Sprite* sprite) {
   shopGameplay = strip;
-  kind = rowKind;
   equipmentId = id;
   SetIconSkin(sprite);
 }
@@ -35,22 +34,25 @@ void ItemSkinGameplay::SetIconSkin(const Sprite* sprite) { icon->sprite = sprite
 
 void ItemSkinGameplay::InitSkin(ShopGameplay& strip, TypeEquipment type, int id) {
   typeEquipment = type;
-  Fill(strip, Kind::Skin, id, strip.dataTextureSkin->GetIcon(type, id));
+  Fill(strip, id, strip.dataTextureSkin->GetIcon(type, id));
   CheckUnlockSkin();
 }
 
 void ItemSkinGameplay::InitBG(ShopGameplay& strip, int id) {
-  Fill(strip, Kind::Background, id, strip.dataTextureSkin->backgroundIcon.at(id));
+  isBg = true;
+  Fill(strip, id, strip.dataTextureSkin->backgroundIcon.at(id));
   SetShowIconAd(false);
 }
 
 void ItemSkinGameplay::InitTank(ShopGameplay& strip, int id) {
-  Fill(strip, Kind::Tank, id, strip.dataTextureSkin->vapeTankIcon.at(id));
+  isTank = true;
+  Fill(strip, id, strip.dataTextureSkin->vapeTankIcon.at(id));
   CheckShowAdCustom();
 }
 
 void ItemSkinGameplay::InitJuice(ShopGameplay& strip, int id) {
-  Fill(strip, Kind::Juice, id, strip.dataTextureSkin->vapeJuiceIcon.at(id));
+  isJuice = true;
+  Fill(strip, id, strip.dataTextureSkin->vapeJuiceIcon.at(id));
   CheckShowAdCustom();
 }
 
@@ -71,9 +73,9 @@ bool ItemSkinGameplay::IsCustomLocked(std::string_view customKind) const {
 void ItemSkinGameplay::CheckUnlockCustom(std::string_view customKind) { SetShowIconAd(IsCustomLocked(customKind)); }
 
 void ItemSkinGameplay::CheckShowAdCustom() {
-  if (kind == Kind::Tank) {
+  if (isTank) {
     SetShowIconAd(IsCustomLocked(Helper::VapeTankKey) && IsPlayerUsedTryFree(kTryFreeTankKey));
-  } else if (kind == Kind::Juice) {
+  } else if (isJuice) {
     SetShowIconAd(IsCustomLocked(Helper::VapeJuiceKey) && IsPlayerUsedTryFree(kTryFreeJuiceKey));
   } else {
     CheckUnlockSkin();
@@ -84,22 +86,24 @@ bool ItemSkinGameplay::IsPlayerUsedTryFree(std::string_view key) { return Prefs(
 
 void ItemSkinGameplay::OnClickBtnGet() {
   SoundManager::Instance()->PlaySoundButton();
-  switch (kind) {
-    case Kind::Tank:
-      return Offer("Tank", Helper::inter_change_tank, Helper::VapeTankKey, &ItemSkinGameplay::OnRewardedBtnTank);
-    case Kind::Background:
-      return Offer("BG", Helper::inter_change_bg, {}, &ItemSkinGameplay::OnRewardedBtnBG);
-    case Kind::Juice:
-      return Offer("Juice", Helper::inter_change_juice, Helper::VapeJuiceKey, &ItemSkinGameplay::OnRewardedBtnJuice);
-    case Kind::Skin:
-      const std::string item = ToString(typeEquipment);
-      return Offer(item, Helper::inter_change_skin + ("_" + item), item, &ItemSkinGameplay::OnRewardedBtnGetSkin);
+  if (isTank) {
+    Offer("analyticsShopGamePlayTank", Helper::inter_change_tank, Helper::VapeTankKey,
+          &ItemSkinGameplay::OnRewardedBtnTank);
+  } else if (isBg) {
+    Offer("analyticsShopGamePlayBG", Helper::inter_change_bg, {}, &ItemSkinGameplay::OnRewardedBtnBG);
+  } else if (isJuice) {
+    Offer("analyticsShopGamePlayJuice", Helper::inter_change_juice, Helper::VapeJuiceKey,
+          &ItemSkinGameplay::OnRewardedBtnJuice);
+  } else {
+    const std::string item = ToString(typeEquipment);
+    Offer(Helper::analytics_shop_gameplay + item, Helper::inter_change_skin + ("_" + item), item,
+          &ItemSkinGameplay::OnRewardedBtnGetSkin);
   }
 }
 
-void ItemSkinGameplay::Offer(const std::string& eventEnding, std::string_view interstitial,
-                             const std::string& videoEnding, void (ItemSkinGameplay::*apply)()) {
-  Analytics::LogEventByName(Helper::analytics_shop_gameplay + eventEnding);
+void ItemSkinGameplay::Offer(std::string_view event, std::string_view interstitial, const std::string& videoEnding,
+                             void (ItemSkinGameplay::*apply)()) {
+  Analytics::LogEventByName(event);
   if (mustShowAdToGetReward) {
     HalcyraAdManager::ShowAdsReward({this, apply}, Helper::reward_shop_ingame_ + videoEnding);
   } else {

@@ -41,14 +41,12 @@ class ItemSkinGameplay final : public Component {
   void OnWake() override;
 
  private:
-  enum class Kind { Skin, Background, Tank, Juice };
-
-  void Fill(ShopGameplay& strip, Kind rowKind, int id, const Sprite* sprite);
+  void Fill(ShopGameplay& strip, int id, const Sprite* sprite);
   void SetIconSkin(const Sprite* sprite);
   void SetShowIconAd(bool state);
   bool IsCustomLocked(std::string_view customKind) const;
-  // The two endings complete the analytics event and the video's placement.
-  void Offer(const std::string& eventEnding, std::string_view interstitial, const std::string& videoEnding,
+  // `videoEnding` completes the video's placement.
+  void Offer(std::string_view event, std::string_view interstitial, const std::string& videoEnding,
              void (ItemSkinGameplay::*apply)());
 
   void OnRewardedBtnGetSkin();
@@ -59,7 +57,10 @@ class ItemSkinGameplay final : public Component {
   void SetUsedTryFree(std::string_view key);
 
   Handle<ShopGameplay> shopGameplay;
-  Kind kind = Kind::Skin;
+  // A skin's row is none of these.
+  bool isBg = false;
+  bool isTank = false;
+  bool isJuice = false;
   int equipmentId = 0;
   TypeEquipment typeEquipment = TypeEquipment::GUN;
   bool mustShowAdToGetReward = false;

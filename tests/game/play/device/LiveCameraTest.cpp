@@ -52,8 +52,7 @@ TEST_F(LiveCameraTest, FitsThePictureToTheScreen) {
 
   Screen::Current().Resize({750, 1000});
   Step();
-  EXPECT_FLOAT_EQ(view.object.LocalScale().x, 0.75f)
-      << "a picture that is narrower than the screen must still cover it";
+  EXPECT_FLOAT_EQ(view.object.LocalScale().x, 720.0f / 1280) << "every upright screen is fitted by its height";
 
   Screen::Current().Resize({1500, 1000});
   Step();

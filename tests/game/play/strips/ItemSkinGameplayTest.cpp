@@ -53,5 +53,16 @@ TEST_F(LockedRowTest, TheFirstLockedTankOrJuiceIsFreeAndTheOthersThenNeedAVideo)
   }
 }
 
+using SkinStripTest = VapePlayTest;
+
+TEST_F(SkinStripTest, RefusesAnUnknownItemByTheNameOfItsField) {
+  try {
+    VapeScreen().shopSkin->ReloadLayoutForSkin(static_cast<TypeEquipment>(9));
+    ADD_FAILURE() << "it was built";
+  } catch (const std::out_of_range& error) {
+    EXPECT_STREQ(error.what(), "currentType is out of range: 9");
+  }
+}
+
 }  // namespace
 }  // namespace Halcyra
