@@ -38,12 +38,6 @@ def ring():
     return 1, (0.7 * np.exp(-(beyond / 0.028) ** 2) + wake) * smoothstep(0.16, 0.08, beyond)
 
 
-def confetti():
-    x, y = grid(64, 64)
-    edge = smoothstep(0.44, 0.38, np.abs(x - 0.2 * np.sin(y * 3))) * smoothstep(0.88, 0.82, np.abs(y + 0.2 * x))
-    return 0.88 + 0.12 * np.cos(y * 3), edge
-
-
 def smoke(variant):
     """Billows lit from above, curled by noise and thinning into wisps."""
     rng = np.random.default_rng(20 + variant)
@@ -108,6 +102,6 @@ def arc(variant):
     return 1, np.minimum(core + 0.8 * blur(core, 2.5) + 1.3 * blur(core, 8), 1) * ends
 
 
-RECIPES = {recipe.__name__: recipe for recipe in (glow, spark, star, ring, confetti)}
+RECIPES = {recipe.__name__: recipe for recipe in (glow, spark, star, ring)}
 RECIPES.update({f"{recipe.__name__}_{variant}": partial(recipe, variant)
                 for recipe in (smoke, flash, arc) for variant in range(VARIANTS)})

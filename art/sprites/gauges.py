@@ -24,11 +24,11 @@ def bar_track():
     return sprite.draw(_trough(sprite, box(10, 10, 108, 44, 22), VIOLET, 6))
 
 
-def bar_fill(name, ramp):
-    sprite = Sprite(name, 720, 44, (22, 21, 22, 21))
+def bar_fill():
+    sprite = Sprite("bar_fill", 720, 44, (22, 21, 22, 21))
     shape = box(0, 0, 720, 44, 22)
     stripes = "".join(polygon([(x, 44), (x + 24, 0), (x + 46, 0), (x + 22, 44)]) for x in range(26, 670, 48))
-    return sprite.draw(sprite.face(shape, ramp, bevel=3), filled(stripes, ramp.lip, 0.14),
+    return sprite.draw(sprite.face(shape, GOLD, bevel=3), filled(stripes, GOLD.lip, 0.14),
                        sprite.gloss(box(12, 5, 696, 14, 7), 0.6))
 
 
@@ -43,18 +43,6 @@ def energy_fill():
     sprite = Sprite("energy_fill", 400, 56)
     cells = [box(4 + 49.5 * i, 4, 45.5, 48, 11) for i in range(8)]
     return sprite.draw(*(sprite.face(cell, GREY, bevel=3) for cell in cells))
-
-
-def juice_frame():
-    sprite = Sprite("juice_frame", 72, 260)
-    return sprite.draw(_trough(sprite, box(12, 12, 48, 236, 24), STEEL, 7))
-
-
-def juice_fill():
-    sprite = Sprite("juice_fill", 48, 236)
-    bubbles = circle(30, 190, 5) + circle(22, 140, 3.5) + circle(32, 96, 4) + circle(26, 50, 3)
-    return sprite.draw(filled(box(0, 0, 48, 236, 24), sprite.across(GREY.dark, WHITE, GREY.dark, "#9A9A9A")),
-                       stroked(bubbles, WHITE, 2.5), filled(box(8, 18, 6, 200, 3), WHITE))
 
 
 def _airways(sprite):
@@ -115,6 +103,5 @@ def force_handle():
 
 
 def sprites():
-    return (bar_track(), bar_fill("bar_fill", GOLD), bar_fill("bar_fill_tint", GREY), energy_frame(), energy_fill(),
-            juice_frame(), juice_fill(), lung_frame(), lung_fill(), lung_glow(), hue_bar(), hue_knob(), force_bar(),
-            force_handle())
+    return (bar_track(), bar_fill(), energy_frame(), energy_fill(), lung_frame(), lung_fill(),
+            lung_glow(), hue_bar(), hue_knob(), force_bar(), force_handle())

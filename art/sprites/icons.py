@@ -71,8 +71,6 @@ ICONS = {
     "video": Icon(solids=box(7, 20, 34, 21, 2) + placed(box(0, -7, 34, 7, 1), 7, 19, turn=-11),
                   marks=path("M20 24.5L31 30.5L20 36.5Z")
                   + stroked(path("M17 10L15 17M26 8L24 15M35 6L33 13"), INK, 3)),
-    "lock": Icon(path("M16 22V15A8 8 0 0 1 32 15V22"), box(10, 22, 28, 20, 4),
-                 circle(24, 30, 3.4) + box(22.4, 30, 3.2, 8, 1.5)),
     "clock": Icon(circle(24, 24, 17) + path("M24 14V24L31 28")),
     "companion": Icon(solids=path("M24 5C13 5 12 15 12 20Q12 25 9 28H39Q36 25 36 20C36 15 35 5 24 5Z"
                                   "M9 43Q10 33 24 33T39 43Z"),
@@ -80,8 +78,6 @@ ICONS = {
     "offline": Icon(WIRELESS, circle(24, 36, 3.6), struck=True),
     "bullet": Icon(solids=placed(_cartridge(0, 0, 1.1), 24, 24, turn=40)),
     "energy": Icon(solids=BOLT),
-    "tick": Icon(path("M9 25L19 35L39 13")),
-    "play": Icon(solids=path("M14 8L40 24L14 40Z")),
 }
 
 

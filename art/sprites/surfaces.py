@@ -113,7 +113,7 @@ def sprites():
         yield button(f"button_{colour}", ramp)
     for state, ramp in {"on": GOLD, "off": VIOLET, "red": RED, "tint": GREY}.items():
         yield round_button(f"round_{state}", ramp)
-    for state, ramp in {"on": GOLD, "off": VIOLET, "tint": GREY}.items():
+    for state, ramp in {"on": GOLD, "off": VIOLET}.items():
         yield square_button(f"square_{state}", ramp)
     yield switch("switch_on", GREEN, knob_x=165, word="ON", word_x=68)
     yield switch("switch_off", SLATE, knob_x=55, word="OFF", word_x=152)
