@@ -66,7 +66,7 @@ Template<Gun> GunTemplate(const DataValue& entry, Model& model, Outfit outfit) {
 }
 
 Template<Gun> FirearmTemplate(const DataValue& entry, const Shells& shells) {
-  Model& model = LoadItemModel(entry, {"Muzzle", "Eject"}, {"Shoot", "Reload"});
+  Model& model = LoadItemModel(entry, {.nodes = {"Muzzle", "Eject"}, .animations = {"Shoot", "Reload"}});
   const auto found = shells.find(entry["shell"].String());
   if (found == shells.end()) entry["shell"].Reject("names none of the shells");
   const float flashScale = entry["flashScale"].Float(0.1f, 4);
@@ -79,7 +79,7 @@ Template<Gun> FirearmTemplate(const DataValue& entry, const Shells& shells) {
 }
 
 Template<Gun> EnergyGunTemplate(const DataValue& entry) {
-  Model& model = LoadItemModel(entry, {"Muzzle"}, {"Shoot", "Reload"});
+  Model& model = LoadItemModel(entry, {.nodes = {"Muzzle"}, .animations = {"Shoot", "Reload"}});
   const auto kind = entry["discharge"].OneOf<Discharge>({{"bolt", Discharge::Bolt},
                                                          {"lightning", Discharge::Lightning},
                                                          {"frost", Discharge::Frost},

@@ -1,6 +1,6 @@
 #include "content/items/ItemModel.h"
 
-#include <string>
+#include <fmt/core.h>
 
 #include "engine/assets/DataFile.h"
 #include "engine/assets/Model.h"
@@ -22,16 +22,18 @@ class GrowWithScreen final : public Component {
 
 }  // namespace
 
-Model& LoadItemModel(const DataValue& entry, std::initializer_list<std::string_view> nodes,
-                     std::initializer_list<std::string_view> animations) {
+Model& LoadItemModel(const DataValue& entry, const ModelNeeds& needs) {
   const DataValue path = entry["model"];
   Model& model = path.LoadModel();
-  for (const std::string_view node : nodes) {
-    if (!model.HasNode(node)) path.Reject("the model has no node '" + std::string(node) + "'");
-  }
-  for (const std::string_view animation : animations) {
-    if (!model.HasAnimation(animation)) path.Reject("the model has no animation '" + std::string(animation) + "'");
-  }
+  const auto demand = [&](const ModelNeeds::Names& names, auto has, std::string_view kind) {
+    for (const std::string_view name : names) {
+      if (!(model.*has)(name)) path.Reject(fmt::format("{} has no {} '{}'", path.String(), kind, name));
+    }
+  };
+  demand(needs.nodes, &Model::HasNode, "node");
+  demand(needs.meshes, &Model::HasMesh, "mesh");
+  demand(needs.materials, &Model::HasMaterial, "material");
+  demand(needs.animations, &Model::HasAnimation, "animation");
   return model;
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include <initializer_list>
 #include <string_view>
+#include <vector>
 
 namespace Halcyra {
 class DataValue;
@@ -11,10 +11,18 @@ class SceneObject;
 
 namespace Halcyra::Content {
 
-// The model that an entry's "model" names. One that lacks any of the nodes or animations is rejected now, rather than
-// when a player first picks it.
-Model& LoadItemModel(const DataValue& entry, std::initializer_list<std::string_view> nodes = {},
-                     std::initializer_list<std::string_view> animations = {});
+// What a template will look for in its model, by name.
+struct ModelNeeds {
+  using Names = std::vector<std::string_view>;
+
+  Names nodes;
+  Names meshes;
+  Names materials;
+  Names animations;
+};
+
+// The model that an entry's "model" names. One that falls short is rejected now, rather than when a player picks it.
+Model& LoadItemModel(const DataValue& entry, const ModelNeeds& needs = {});
 
 // A child that grows with a taller screen, so that a slim item under it stays the largest thing there.
 SceneObject& AddScreenFit(SceneObject& parent);

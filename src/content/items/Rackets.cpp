@@ -107,8 +107,8 @@ void BuildRacket(SceneObject& root, Model& model, Color color, const ObjectTempl
 }
 
 Template<Fly> FlyTemplate(const DataValue& entry, const ObjectTemplate& spark, const ObjectTemplate& smoke) {
-  return {"Fly", [&model = LoadItemModel(entry), buzz = entry["clipFly"].LoadSound(), isFly = entry["isFly"].Bool(),
-                  spark, smoke](SceneObject& root) {
+  return {"Fly", [&model = LoadItemModel(entry, {.animations = {"Flap"}}), buzz = entry["clipFly"].LoadSound(),
+                  isFly = entry["isFly"].Bool(), spark, smoke](SceneObject& root) {
             model.BuildUnder(root);
             root.Add<Animator>().AddLoop(model.Animation("Flap"));
             Fly& fly = root.Add<Fly>();

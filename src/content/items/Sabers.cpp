@@ -100,8 +100,9 @@ void BuildSaber(SceneObject& root, const SaberDesign& design) {
 }  // namespace
 
 void LoadSabers(const DataValue& data, DataTextureSkin& catalogue) {
+  const ModelNeeds needs{.nodes = {"Blade0"}, .materials = {"BladeHalo", "HiltGlow", "BladeCore"}};
   for (const DataValue& entry : data["sabers"].Items(1)) {
-    const SaberDesign design{.model = &LoadItemModel(entry, {"Blade0"}),
+    const SaberDesign design{.model = &LoadItemModel(entry, needs),
                              .bladeLength = entry["bladeLength"].Float(1, kLongestBlade),
                              .bladeLean = entry["bladeLean"].Float(-kSteepestLean, kSteepestLean),
                              .color = entry["saberColor"].HtmlColor(),

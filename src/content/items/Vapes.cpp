@@ -68,12 +68,12 @@ void LoadVapes(const DataValue& data, DataTextureSkin& catalogue) {
 
   for (const DataValue& tank : data["tanks"].Items(1)) {
     catalogue.vapeTankIcon.push_back(tank["icon"].LoadSprite());
-    catalogue.vapeTankPrefab.push_back(TankTemplate(LoadItemModel(tank, {"Gauge", "Juice"})));
+    catalogue.vapeTankPrefab.push_back(TankTemplate(LoadItemModel(tank, {.nodes = {"Gauge"}, .meshes = {"Juice"}})));
   }
 
   const int lastTank = static_cast<int>(catalogue.vapeTankPrefab.size()) - 1;
   for (const DataValue& vape : data["vapes"].Items(1)) {
-    const Template<Box> box = BoxTemplate(LoadItemModel(vape, {"FireButton"}));
+    const Template<Box> box = BoxTemplate(LoadItemModel(vape, {.nodes = {"FireButton"}}));
     catalogue.vapeIcon.push_back(vape["icon"].LoadSprite());
     catalogue.vapeBoxPrefab.push_back(box);
     catalogue.vapePrefab.push_back(VapeTemplate(box, catalogue.vapeTankPrefab.at(vape["tank"].Int(0, lastTank))));

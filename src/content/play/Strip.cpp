@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "content/kit/Rehearse.h"
 #include "content/kit/Ui.h"
 #include "engine/ui/GridLayout.h"
 #include "game/play/strips/ItemSkinGameplay.h"
@@ -62,6 +63,7 @@ ShopGameplay& BuildStrip(SceneObject& strip, SlidingPanel& panel, const DataText
   shop.rectParent = panel;
   shop.rectContentShop = rows;
   shop.itemSkinGameplayPrefab = {"Item", BuildRow};
+  Rehearse(shop.itemSkinGameplayPrefab, shop.Owner());
   return shop;
 }
 

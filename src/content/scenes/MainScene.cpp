@@ -4,6 +4,7 @@
 
 #include "content/ads/AdObjects.h"
 #include "content/items/Items.h"
+#include "content/kit/Rehearse.h"
 #include "content/kit/Spin.h"
 #include "content/kit/Ui.h"
 #include "content/play/PlayScreens.h"
@@ -99,6 +100,7 @@ void Build(SceneObject& scene) {
   BuildSoundManager(scene.AddChild("SoundManager"));
   AddLights(scene, manager);
   manager.uiController = BuildInterface(scene, data);
+  for (const auto build : {BuildDialog, BuildRatePopup, BuildWaitingOverlay}) Rehearse({"Popup", build}, scene);
 }
 
 }  // namespace

@@ -37,7 +37,7 @@ DataGirl LoadCompanions() {
   DataGirl catalogue;
   for (const DataValue& entry : file.Root()["companions"].Items(1)) {
     catalogue.girlData.push_back({
-        .dataSkeleton = std::make_shared<Skeleton>(DataFile::Load(entry["rig"].String()).Root()),
+        .dataSkeleton = std::make_shared<Skeleton>(entry["rig"].LoadData().Root()),
         .icon = entry["icon"].LoadSprite(),
         .scale = entry["scale"].Float(kSmallestScale, kLargestScale),
         .offset = entry["offset"].Point(),

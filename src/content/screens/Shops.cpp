@@ -1,6 +1,7 @@
 #include "content/screens/Shops.h"
 
 #include "content/kit/Bob.h"
+#include "content/kit/Rehearse.h"
 #include "content/kit/Spin.h"
 #include "content/kit/Ui.h"
 #include "content/screens/ItemStyle.h"
@@ -98,6 +99,7 @@ void AddCardList(SceneObject& room, ShopCharacter& shop, const ItemStyle& style)
   shop.contents->typeEquipment = style.item;
   shop.contents->rectTransParent = list->content;
   shop.contents->itemSkinShopPrefab = {"Card", BuildCard};
+  Rehearse(shop.contents->itemSkinShopPrefab, *list->content);
 
   auto notice = ui.Picture(room, "notEnoughGold", "pill").Size({440, 110});
   ui.Label(notice, "Label", "Not enough coins").Stretch(Theme::kGap).Tint(Theme::kGold);

@@ -1,10 +1,12 @@
 #include "engine/assets/Assets.h"
 
 #include <algorithm>
+#include <cctype>
 #include <stdexcept>
 #include <utility>
 
 #include "engine/assets/DataFile.h"
+#include "engine/assets/Integrity.h"
 #include "engine/assets/Model.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/platform/AssetSource.h"
@@ -17,6 +19,7 @@ namespace {
 constexpr std::string_view kFontPath = "fonts/display.otf";
 constexpr std::string_view kSlicedFolder = "sprites/";
 constexpr std::string_view kSlicesPath = "sprites/slices.json";
+constexpr std::string_view kDamagedPicture = "the picture is damaged";
 
 std::string StemOf(std::string_view path) {
   const std::string_view name = path.substr(path.rfind('/') + 1);
@@ -33,11 +36,15 @@ auto& FindOrLoad(Map& loaded, std::string_view path, const Loader& load) {
 }  // namespace
 
 void RejectAsset(std::string_view path, std::string_view reason) {
-  throw std::runtime_error(std::string(path) + ": " + std::string(reason));
+  std::string line = std::string(path) + ": " + std::string(reason);
+  // Both may quote a damaged file, which can hold anything.
+  std::replace_if(
+      line.begin(), line.end(), [](unsigned char letter) { return std::iscntrl(letter); }, '?');
+  throw std::runtime_error(line);
 }
 
 Assets::Assets(AssetSource& source) : source(source), font(Font::Load(ReadFile(kFontPath))) {
-  if (!font) RejectAsset(kFontPath, "not an OpenType font");
+  if (!font) RejectAsset(kFontPath, "the font is damaged, or is no OpenType file");
 }
 
 Assets::~Assets() = default;
@@ -49,6 +56,7 @@ const Sprite* Assets::GetSprite(std::string_view path) {
 const AudioClip* Assets::GetSound(std::string_view path) {
   return &FindOrLoad(sounds, path, [this](const std::string& file) {
     std::string bytes = ReadFile(file);
+    if (!IsWholeOgg(bytes)) RejectAsset(file, "the sound is damaged, or is no Ogg file");
     try {
       return std::make_unique<AudioClip>(StemOf(file), std::move(bytes));
     } catch (const std::runtime_error&) {
@@ -79,12 +87,14 @@ void Assets::Preload(std::string_view path) {
 }
 
 std::unique_ptr<Sprite> Assets::LoadSprite(const std::string& path) {
-  const auto header = Bitmap::ReadHeader(ReadFile(path));
+  const std::string bytes = ReadFile(path);
+  const auto header = Bitmap::ReadHeader(bytes);
   if (!header) RejectAsset(path, "not a PNG or JPEG picture");
+  if (!IsWholePicture(bytes)) RejectAsset(path, kDamagedPicture);
 
   const auto loadPixels = [this, path] {
     auto bitmap = Bitmap::Decode(ReadFile(path));
-    if (!bitmap) RejectAsset(path, "the picture is damaged");
+    if (!bitmap) RejectAsset(path, kDamagedPicture);
     bitmap->Premultiply();
     return std::move(*bitmap);
   };

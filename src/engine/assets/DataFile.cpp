@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include <functional>
 #include <nlohmann/json.hpp>
 #include <stdexcept>
 
@@ -10,12 +11,15 @@
 namespace Halcyra {
 namespace {
 
+// A value carries its whole path, so walking a file costs the square of its depth.
+constexpr int kDeepestNesting = 32;
+
 // The asset's own complaint names its file; this adds the field that asked for it.
 template <typename Load>
 decltype(auto) LoadNamedBy(const DataValue& value, Load load) {
   const std::string path = value.String();
   try {
-    return (Assets::Current().*load)(path);
+    return std::invoke(load, Assets::Current(), path);
   } catch (const std::runtime_error& error) {
     value.Reject(error.what());
   }
@@ -108,10 +112,12 @@ const AudioClip* DataValue::LoadSound() const { return LoadNamedBy(*this, &Asset
 
 Model& DataValue::LoadModel() const { return LoadNamedBy(*this, &Assets::GetModel); }
 
+DataFile DataValue::LoadData() const { return {String(), LoadNamedBy(*this, &Assets::ReadFile)}; }
+
 void DataValue::Preload() const { LoadNamedBy(*this, &Assets::Preload); }
 
 void DataValue::Reject(std::string_view reason) const {
-  throw std::runtime_error(fmt::format("{}{} {}", where, where.ends_with(':') ? "" : ":", reason));
+  RejectAsset(where.ends_with(':') ? where.substr(0, where.size() - 1) : where, reason);
 }
 
 bool DataValue::IsWithin(double min, double max) const {
@@ -124,10 +130,14 @@ DataFile DataFile::Load(std::string_view assetPath) {
 }
 
 DataFile::DataFile(std::string name, std::string_view json) : name(std::move(name)) {
+  const auto limitDepth = [this](int depth, auto /*event*/, const auto& /*value*/) {
+    if (depth > kDeepestNesting) RejectAsset(this->name, "is nested too deeply");
+    return true;
+  };
   try {
-    root = std::make_shared<const nlohmann::json>(nlohmann::json::parse(json));
+    root = std::make_shared<const nlohmann::json>(nlohmann::json::parse(json, limitDepth));
   } catch (const nlohmann::json::exception& error) {
-    throw std::runtime_error(fmt::format("{}: is not valid JSON: {}", this->name, error.what()));
+    RejectAsset(this->name, fmt::format("is not valid JSON: {}", error.what()));
   }
 }
 

@@ -20,6 +20,7 @@
 namespace Halcyra {
 
 class AudioClip;
+class DataFile;
 class Model;
 struct Sprite;
 
@@ -58,6 +59,7 @@ class DataValue {
   const Sprite* LoadSprite() const;
   const AudioClip* LoadSound() const;
   Model& LoadModel() const;
+  DataFile LoadData() const;
   void Preload() const;
 
   [[noreturn]] void Reject(std::string_view reason) const;

@@ -59,6 +59,15 @@ SceneObject& Model::Node(const SceneObject& parent, std::string_view name) const
 
 bool Model::HasNode(std::string_view name) const { return FindNamed(data->nodes, name) != nullptr; }
 
+bool Model::HasMesh(std::string_view nodeName) const {
+  const ModelData::Node* node = FindNamed(data->nodes, nodeName);
+  return node && node->mesh;
+}
+
+bool Model::HasMaterial(std::string_view name) const {
+  return std::count(data->materialNames.begin(), data->materialNames.end(), name) > 0;
+}
+
 Material& Model::SharedMaterial(std::string_view name) {
   const auto& names = data->materialNames;
   const auto found = std::find(names.begin(), names.end(), name);

@@ -14,7 +14,7 @@ struct ModelData;
 // A glTF model, turned into the engine's space. Its look-ups throw with the file's name when there is no match.
 class Model {
  public:
-  // A run shows few of its models, so the meshes are read only when it is first built.
+  // A run shows few of its models, so the meshes are only checked now, and kept from when it is first built.
   explicit Model(std::string path);
   ~Model();
 
@@ -24,6 +24,8 @@ class Model {
   // The object that BuildUnder made for a node.
   SceneObject& Node(const SceneObject& parent, std::string_view name) const;
   bool HasNode(std::string_view name) const;
+  bool HasMesh(std::string_view nodeName) const;
+  bool HasMaterial(std::string_view name) const;
   // Shared by every copy of the model.
   Material& SharedMaterial(std::string_view name);
   bool HasAnimation(std::string_view name) const;

@@ -212,12 +212,17 @@ AnimationClip::Track ReadTrack(const gltf::Model& file, const gltf::AnimationCha
   return track;
 }
 
-AnimationClip ReadAnimation(const gltf::Model& file, const gltf::Animation& source) {
+AnimationClip ReadAnimation(const gltf::Model& file, const gltf::Animation& source,
+                            const std::vector<ModelData::Node>& nodes) {
   AnimationClip clip{.name = source.name};
   for (const gltf::AnimationChannel& channel : source.channels) {
     clip.tracks.push_back(ReadTrack(file, channel, Entry(source.samplers, channel.sampler)));
-    clip.length = std::max(clip.length, clip.tracks.back().times.back());
+    const AnimationClip::Track& track = clip.tracks.back();
+    const auto isTarget = [&track](const ModelData::Node& node) { return node.name == track.objectName; };
+    Check(std::any_of(nodes.begin(), nodes.end(), isTarget), "an animation moves a node that is not in the scene");
+    clip.length = std::max(clip.length, track.times.back());
   }
+  Check(clip.length > 0, "an animation has no length");
   return clip;
 }
 
@@ -242,7 +247,10 @@ ModelData ReadGlb(std::string_view bytes) {
     model.materialNames.push_back(material.name);
   }
   ReadNodes(file, Entry(file.scenes, std::max(file.defaultScene, 0)).nodes, {}, model.nodes);
-  for (const gltf::Animation& animation : file.animations) model.animations.push_back(ReadAnimation(file, animation));
+  for (const gltf::Animation& animation : file.animations) {
+    model.animations.push_back(ReadAnimation(file, animation, model.nodes));
+  }
+  for (const gltf::Mesh& mesh : file.meshes) ReadMesh(file, mesh, model.materials);
   return model;
 }
 

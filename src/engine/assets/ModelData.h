@@ -30,7 +30,7 @@ struct ModelData {
   std::vector<AnimationClip> animations;
 };
 
-// Both throw std::runtime_error with the reason. The first leaves the meshes out.
+// Both throw std::runtime_error with the reason. The first checks the meshes, but leaves them out.
 ModelData ReadGlb(std::string_view bytes);
 std::vector<Mesh> ReadGlbMeshes(std::string_view bytes, const std::vector<Material>& materials);
 

@@ -67,6 +67,14 @@ bool HoldsItsTables(const std::string& file) {
   return true;
 }
 
+// A font's words are made to add up to one number.
+bool HasRightChecksum(const std::string& file) {
+  constexpr uint32_t kRightSum = 0xB1B0AFBA;
+  uint32_t sum = 0;
+  for (size_t i = 0; i < file.size(); ++i) sum += uint32_t{static_cast<uint8_t>(file[i])} << (24 - i % 4 * 8);
+  return sum == kRightSum;
+}
+
 }  // namespace
 
 Font::Font() : info(std::make_unique<stbtt_fontinfo>()) {}
@@ -74,7 +82,7 @@ Font::Font() : info(std::make_unique<stbtt_fontinfo>()) {}
 Font::~Font() = default;
 
 std::unique_ptr<Font> Font::Load(std::string file) {
-  if (!HoldsItsTables(file)) return nullptr;
+  if (!HasRightChecksum(file) || !HoldsItsTables(file)) return nullptr;
   std::unique_ptr<Font> font(new Font);
   font->file = std::move(file);
   if (!stbtt_InitFont(font->info.get(), reinterpret_cast<const uint8_t*>(font->file.data()), 0)) return nullptr;

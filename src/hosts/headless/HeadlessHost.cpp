@@ -10,6 +10,7 @@
 namespace Halcyra {
 
 std::optional<std::string> PatchedAssets::Read(const std::string& path) {
+  requested.insert(path);
   const auto patch = patches.find(path);
   return patch == patches.end() ? files.Read(path) : patch->second;
 }

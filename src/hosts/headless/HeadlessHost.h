@@ -6,6 +6,7 @@
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -29,6 +30,8 @@ class PatchedAssets final : public AssetSource {
  public:
   std::map<std::string, std::optional<std::string>> patches;
   bool hasArrived = true;
+  // Every path that has been asked for.
+  std::set<std::string> requested;
 
   std::optional<std::string> Read(const std::string& path) override;
   bool HasArrived() const override { return hasArrived; }

@@ -35,11 +35,10 @@ TEST_F(AssetsTest, ABadFileIsNamed) {
 }
 
 TEST_F(AssetsTest, PixelsAreDecodedOnlyWhenAskedFor) {
-  const std::string whole = assets.ReadFile("sprites/coin.png");
-  host.assets.patches["cut.png"] = whole.substr(0, whole.size() / 2);
-  const Sprite* sprite = assets.GetSprite("cut.png");
+  const Sprite* sprite = assets.GetSprite("sprites/coin.png");
   EXPECT_EQ(sprite->size, Vec2(128));
-  EXPECT_THAT(sprite->loadPixels, ThrowsMessage<std::runtime_error>(HasSubstr("cut.png")));
+  host.assets.patches["sprites/coin.png"] = assets.ReadFile("sprites/coin.png").substr(0, 1000);
+  EXPECT_THAT(sprite->loadPixels, ThrowsMessage<std::runtime_error>(HasSubstr("coin.png")));
 }
 
 TEST_F(AssetsTest, AMutatedModelLoadsOrIsRefused) {
