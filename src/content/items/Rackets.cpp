@@ -25,7 +25,8 @@ constexpr float kCoatSize = 1150;
 
 constexpr Color kZapBlue = Rgb(0x6FC3FF);
 constexpr Color kZapEmber = Rgb(0xFFA838);
-constexpr Color kSoot = Rgb(0xCFCBDA, 0.7f);
+constexpr Color kZapFlare = Rgb(0xFF5A10, 0.5f);
+constexpr Color kSoot = Rgb(0x8E89A0, 0.7f);
 // The middle of the scales that the game gives each effect.
 constexpr float kUsualSparkScale = 80;
 constexpr float kUsualSmokeScale = 400;
@@ -39,22 +40,29 @@ ParticleSettings Shrunk(ParticleSettings layer, float scale) {
   return layer;
 }
 
+// Lights add up, so those that start from one point show only once they have drawn apart. Otherwise they make white.
+ParticleSettings ShownOnceApart(ParticleSettings layer, float shareOfLife) {
+  layer.colorOverLifetime.alphaKeys = {{0, 0}, {shareOfLife, 1}, {1, 0}};
+  return layer;
+}
+
 Layers ZapLayers() {
-  ParticleSettings forks = Burst(Pictures("arc", 3), kZapBlue, 7, {90, 140}, {0.1f, 0.22f});
+  ParticleSettings forks = Burst(Pictures("arc", 3), kZapBlue, 5, {90, 140}, {0.1f, 0.22f});
   forks.aspect = 2;
   forks.facing = Facing::AlongMotion;
-  ParticleSettings embers = Sparks(kZapEmber, 26, kEveryWay, {0.4f, 0.9f});
+  ParticleSettings embers = Sparks(kZapEmber, 20, kEveryWay, {0.4f, 0.9f});
   embers.size = {44, 72};
   embers.acceleration.y = -2200;
-  return {Thrown(Burst(Pictures("ring"), kZapBlue, 1, {90, 90}, {0.2f, 0.2f}), 0, {}, 0, 4.5f),
-          Burst(Pictures("star"), kWhite, 1, {340, 420}, {0.1f, 0.14f}),
-          Thrown(forks, kEveryWay, {1300, 2000}, 10, 1.2f), Thrown(embers, kEveryWay, {700, 2000}, 3.5f, 0.4f)};
+  return {Thrown(Burst(Pictures("ring"), WithAlpha(kZapBlue, 0.6f), 1, {90, 90}, {0.2f, 0.2f}), 0, {}, 0, 4.5f),
+          Burst(Pictures("star"), kZapEmber, 1, {260, 320}, {0.1f, 0.14f}),
+          ShownOnceApart(Thrown(forks, kEveryWay, {1300, 2000}, 10, 1.2f), 0.5f),
+          ShownOnceApart(Thrown(embers, kEveryWay, {700, 2000}, 3.5f, 0.4f), 0.2f)};
 }
 
 ObjectTemplate SparkTemplate() {
   Layers layers = ZapLayers();
   for (ParticleSettings& layer : layers) layer = Shrunk(layer, kUsualSparkScale);
-  return PooledEffect("ZapFx", Shrunk(Glow(WithAlpha(kZapEmber, 0.5f), 520, 0.14f), kUsualSparkScale), layers);
+  return PooledEffect("ZapFx", Shrunk(Glow(kZapFlare, 420, 0.14f), kUsualSparkScale), layers);
 }
 
 // It comes up as the flash dies down.
