@@ -49,6 +49,7 @@ UIGameplay& BuildSaberScreen(SceneObject& canvas, const DataTextureSkin& catalog
                            {TypeEquipment::LIGHT_SABER, "nebula", Theme::kSaberAccent, "Hold to Ignite"});
   AddEnergyGauge(layout.Header(), screen, Theme::kSaberAccent);
   AddColorPanel(layout, screen);
+  screen.tutorialSaberText = layout.HintText().Named("tutorialSaberText");
   screen.tutorialSaberShake = layout.AddShakeHint("tutorialSaberShake", "Shake to Swing");
   return screen;
 }

@@ -18,25 +18,29 @@ UIGameplayEnergy::UIGameplayEnergy(LightPreset lightPreset)
 
 void UIGameplayEnergy::OnEnable() {
   UIGameplayItem::OnEnable();
-  energy.Reset(kEnergyMax, kBoostValue);
-  ShowBoost();
+  ResetBoostState();
+  energy.Reset(energyMax, boostValue);
 }
 
 // A recharge that is running finds the gauge full at its next step, and ends.
 void UIGameplayEnergy::ChangeSkin(int id) {
-  energy.ClearBoost();
-  energy.Set(kEnergyMax);
-  ShowBoost();
+  ResetBoostState();
+  SetCurrentEnergy(energyMax);
   UIGameplayItem::ChangeSkin(id);
 }
 
-void UIGameplayEnergy::Refill(bool isBoost) {
-  StartRoutine(energy.FillUp(*this, kChargeSeconds, isBoost));
-  ShowBoost();
+void UIGameplayEnergy::Drain() { SetCurrentEnergy(CurrentEnergy() - energySpeed * FrameTime()); }
+
+void UIGameplayEnergy::Refill(bool isBoost) { StartRoutine(ChargingUp(kChargeSeconds, isBoost)); }
+
+Routine UIGameplayEnergy::ChargingUp(float time, bool isBoostEnergy) {
+  textBoostEnergy->Owner().SetActive(isBoostEnergy);
+  return energy.FillUp(*this, time, isBoostEnergy);
 }
 
-void UIGameplayEnergy::Drain() { energy.Set(energy.Level() - energySpeed * FrameTime()); }
-
-void UIGameplayEnergy::ShowBoost() { textBoostEnergy->Owner().SetActive(energy.IsBoosted()); }
+void UIGameplayEnergy::ResetBoostState() {
+  energy.ClearBoost();
+  textBoostEnergy->Owner().SetActive(false);
+}
 
 }  // namespace Halcyra

@@ -10,13 +10,13 @@ class Text;
 
 class UIGameplayEnergy : public UIGameplayItem {
  public:
-  static constexpr float kEnergyMax = 200;
-  static constexpr float kBoostValue = 2;
-
   Handle<Image> imgEnergy;
   Handle<Text> textBoostEnergy;
+  float energyMax = 200;
   // The drain, a second.
   float energySpeed = 40;
+  // A boost multiplies the capacity by this.
+  float boostValue = 2;
 
   float CurrentEnergy() const { return energy.Level(); }
 
@@ -26,13 +26,17 @@ class UIGameplayEnergy : public UIGameplayItem {
   void OnEnable() override;
   void ChangeSkin(int id) override;
   void Refill(bool isBoost) final;
-  bool IsBusy() const final { return energy.IsFillingUp(); }
+  bool IsBusy() const final { return IsCharging(); }
 
-  // Takes one frame's worth, which may empty the gauge and so open the dialog.
+  bool IsCharging() const { return energy.IsFillingUp(); }
+  // Clamped to the capacity. Whenever it leaves nothing, the empty dialog opens.
+  void SetCurrentEnergy(float value) { energy.Set(value); }
+  // Takes one frame's worth.
   void Drain();
 
  private:
-  void ShowBoost();
+  Routine ChargingUp(float time, bool isBoostEnergy);
+  void ResetBoostState();
 
   Reservoir energy;
 };

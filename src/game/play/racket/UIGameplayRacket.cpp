@@ -39,6 +39,10 @@ Vec3 EntrySpot() {
 
 UIGameplayRacket::UIGameplayRacket() : UIGameplayEnergy(LightPreset::RacketAndVape) {}
 
+UIGameplayRacket::RacketInputType UIGameplayRacket::CurrentInputType() const {
+  return static_cast<RacketInputType>(inputModes->Current());
+}
+
 void UIGameplayRacket::OnStart() {
   UIGameplayEnergy::OnStart();
   inputModes->Init(static_cast<int>(RacketInputType::HOLD), {this, &UIGameplayRacket::ChangeImgButtonRacketType});
@@ -67,15 +71,20 @@ void UIGameplayRacket::OnPlayEnding() {
 }
 
 void UIGameplayRacket::StartInput() {
-  if (!inputModes->IsShakeMode()) StartZapping();
+  if (CurrentInputType() == RacketInputType::HOLD) StartZapping();
 }
 
 void UIGameplayRacket::StartZapping() {
   isInputHolding = true;
   SoundManager::Instance()->PlaySoundGameplay(soundData->AudioRacketActive, true);
-  RestartRoutine(flashCoroutine, FlickerWhile(&isInputHolding, kZapFlashInterval));
-  RestartRoutine(vibrationCoroutine, VibrateWhileHolding(kZapVibrationMs, kZapVibrationInterval));
+  RestartRoutine(flashCoroutine, OnInputFlash(kZapFlashInterval));
+  RestartRoutine(vibrationCoroutine, OnInputVibration(kZapVibrationMs, kZapVibrationInterval));
   currentRacket->StartInput();
+}
+
+void UIGameplayRacket::IsInputing() {
+  Drain();
+  currentRacket->IsInputing();
 }
 
 void UIGameplayRacket::EndInput() {
@@ -84,7 +93,7 @@ void UIGameplayRacket::EndInput() {
   currentRacket->EndInput();
 }
 
-bool UIGameplayRacket::TakesShakes() const { return !isRorateMode && !IsBusy() && !isPopupReloading; }
+bool UIGameplayRacket::TakesShakes() const { return !isRorateMode && !IsCharging() && !isPopupReloading; }
 
 void UIGameplayRacket::RacketStartInputShake() {
   if (!TakesShakes()) return;
@@ -105,19 +114,20 @@ Routine UIGameplayRacket::ShakeInputCountDown() {
 Routine UIGameplayRacket::OnBug() {
   currentFlies.clear();
   co_await Yielders::Get(kFirstFlyDelay);
-  for (;;) {
-    if (currentFlies.size() < MaxFlies) SpawnBug();
-    const auto alive = static_cast<float>(currentFlies.size());
+  SpawnBug();
+  while (isPlaying) {
+    const auto alive = static_cast<float>(FliesAlive());
     const float gap =
         GameRandom().Float(minTimeSpawnFly + kMinGapPerFly * alive, maxTimeSpawFly + kMaxGapPerFly * alive);
     co_await WaitSeconds{gap};
+    if (FliesAlive() < MaxFlies) SpawnBug();
   }
 }
 
 void UIGameplayRacket::SpawnBug() {
-  const Vec3 spot = EntrySpot();
+  const Vec3 spawnPos = EntrySpot();
   const Template<Fly>& kind = GameRandom().Int(0, 2) == 0 ? flyPrefab1 : flyPrefab2;
-  Fly& fly = SpawnUnder(currentRacket->Owner(), kind, spot, 1).Get<Fly>();
+  Fly& fly = SpawnUnder(currentRacket->Owner(), kind, spawnPos, 1).Get<Fly>();
   fly.Owner().SetLocalRotation(FromEuler(kEntryAngles));
   fly.InitFly(*this);
   currentFlies.emplace_back(fly);

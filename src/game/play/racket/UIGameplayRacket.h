@@ -17,7 +17,7 @@ class UIGameplayRacket final : public UIGameplayEnergy {
 
   Template<Fly> flyPrefab1;
   Template<Fly> flyPrefab2;
-  size_t MaxFlies = 10;
+  int MaxFlies = 10;
   // The seconds between two flies while none is alive. Each live one lengthens them.
   float minTimeSpawnFly = 0.5f;
   float maxTimeSpawFly = 2;
@@ -27,6 +27,7 @@ class UIGameplayRacket final : public UIGameplayEnergy {
   UIGameplayRacket();
 
   Handle<Racket> CurrentRacket() const { return currentRacket; }
+  RacketInputType CurrentInputType() const;
   // Oldest first.
   const std::vector<Handle<Fly>>& CurrentFlies() const { return currentFlies; }
 
@@ -42,16 +43,19 @@ class UIGameplayRacket final : public UIGameplayEnergy {
   void OnPlayEnding() override;
 
   void StartInput() override;
-  void IsInputing() override { Drain(); }
+  void IsInputing() override;
   void EndInput() override;
 
  private:
   void ChangeImgButtonRacketType(int btnIdx);
   bool TakesShakes() const;
   void StartZapping();
+  int FliesAlive() const { return static_cast<int>(currentFlies.size()); }
   void SpawnBug();
   void DestroyAllFly();
 
+  Routine OnInputFlash(float interval) { return FlickerWhile(&isInputHolding, interval); }
+  Routine OnInputVibration(int64_t milisecond, float interval) { return VibrateWhileHolding(milisecond, interval); }
   Routine ShakeInputCountDown();
   Routine OnBug();
 

@@ -71,7 +71,12 @@ void UIGameplaySaber::IsInputing() {
     isShowTutShake = true;
     ShowTutShake(ShakeTutorialCount() < kSwingsWithHint);
   }
+  Burn();
+}
+
+void UIGameplaySaber::Burn() {
   Drain();
+  currentSaber->IsInputing();
 }
 
 void UIGameplaySaber::EndInput() {
@@ -147,6 +152,8 @@ void UIGameplaySaber::InitShop() {
   InitSliderColor();
 }
 
+bool UIGameplaySaber::IsSliderColorOpen() const { return colorRectTransform->IsOpen(); }
+
 void UIGameplaySaber::InitSliderColor() { colorRectTransform->Park(); }
 
 // The colour panel and the skin strip share one lane, so the button of each parks the other.
@@ -157,9 +164,9 @@ void UIGameplaySaber::OnClickShopInGame() {
 
 void UIGameplaySaber::OnClickSliderColor() {
   AcknowledgeControl();
-  if (colorRectTransform->IsOpen()) {
+  if (IsSliderColorOpen()) {
     CloseSliderColor();
-  } else if (IsBusy()) {
+  } else if (IsCharging()) {
     return;
   } else {
     OpenSliderColor();
@@ -186,6 +193,7 @@ void UIGameplaySaber::CloseSliderColor() {
 void UIGameplaySaber::OnValueColorChange(float valueHue) { currentSaber->OnChangeColor(FromHsv({valueHue, 1, 1})); }
 
 void UIGameplaySaber::StartInputFake() {
+  if (IsCharging()) return;
   mobileInput->Owner().SetSiblingIndex(kHoldAreaIndexWhileColoring);
   if (isInputHolding || currentSaber->IsOpening()) return;
   Ignite();
@@ -193,9 +201,9 @@ void UIGameplaySaber::StartInputFake() {
 }
 
 Routine UIGameplaySaber::InputingFake() {
-  while (colorRectTransform->IsOpen() && !isInputHolding) {
+  while (IsSliderColorOpen() && !isInputHolding) {
     co_await WaitFrame{};
-    Drain();
+    Burn();
   }
 }
 

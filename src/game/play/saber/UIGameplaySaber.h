@@ -11,6 +11,7 @@ class Slider;
 
 class UIGameplaySaber final : public UIGameplayEnergy {
  public:
+  Handle<Text> tutorialSaberText;
   Handle<SceneObject> tutorialSaberShake;
   Handle<Button> btnColor;
   // Its value is the hue.
@@ -52,8 +53,10 @@ class UIGameplaySaber final : public UIGameplayEnergy {
  private:
   bool IsLit() const;
   void Ignite();
+  void Burn();
   void Extinguish();
   void LightTorchAlone();
+  bool IsSliderColorOpen() const;
   void OpenSliderColor();
   void StartInputFake();
   void EndInputFake();
