@@ -61,6 +61,14 @@ TEST_F(LevelsTest, ProgressIsSavedAtEachStepAndStartsOverAfterTheLastLevel) {
     "LevelConstraint": {"bonusStep": [5], "startIndexes": [7]}, "LevelType": 0, "DisplayLevel": 4})"_json);
 }
 
+TEST_F(LevelsTest, SavingWithoutAConstraintReportsItOnceAndTakesTheDefaults) {
+  HalcyraDataLevel level;
+  level.Save();
+  level.Save();
+  EXPECT_THAT(host.diagnostics.LogLines(), testing::ElementsAre(HasSubstr("levelConstraint is not set")));
+  EXPECT_THAT(Prefs().GetString("DataLevel"), HasSubstr(R"("bonusStep":[5])"));
+}
+
 TEST_F(LevelsTest, ALevelThatIsSetStaysWithinItsKind) {
   HalcyraDataLevel level;
   level.SetLevelConstraint(StartingAt({7}));
