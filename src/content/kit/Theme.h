@@ -9,7 +9,6 @@ inline constexpr Color kInk = Rgb(0x120A33);
 inline constexpr Color kNight = Rgb(0x251A68);
 inline constexpr Color kViolet = Rgb(0x6B55EA);
 inline constexpr Color kGold = Rgb(0xFFC62B);
-inline constexpr Color kGreen = Rgb(0x4FD63C);
 inline constexpr Color kRed = Rgb(0xFA4560);
 inline constexpr Color kSoftText = Rgb(0xD5DCF5);
 inline constexpr Color kScrim = WithAlpha(kInk, 0.82f);

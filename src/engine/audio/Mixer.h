@@ -23,7 +23,6 @@ namespace Halcyra {
 
 class Mixer final : public Ambient<Mixer> {
  public:
-  static constexpr int kSampleRate = kAudioSampleRate;
   // One sound more than this ends the oldest one-shot.
   static constexpr size_t kMaxPlayingVoices = 32;
 
