@@ -19,7 +19,7 @@ namespace {
 constexpr std::string_view kFontPath = "fonts/display.otf";
 constexpr std::string_view kSlicedFolder = "sprites/";
 constexpr std::string_view kSlicesPath = "sprites/slices.json";
-constexpr std::string_view kDamagedPicture = "the picture is damaged";
+constexpr std::string_view kDamagedPicture = "the picture is damaged, or is no PNG or JPEG file";
 
 std::string StemOf(std::string_view path) {
   const std::string_view name = path.substr(path.rfind('/') + 1);
@@ -87,10 +87,8 @@ void Assets::Preload(std::string_view path) {
 }
 
 std::unique_ptr<Sprite> Assets::LoadSprite(const std::string& path) {
-  const std::string bytes = ReadFile(path);
-  const auto header = Bitmap::ReadHeader(bytes);
-  if (!header) RejectAsset(path, "not a PNG or JPEG picture");
-  if (!IsWholePicture(bytes)) RejectAsset(path, kDamagedPicture);
+  const auto header = Bitmap::ReadHeader(ReadFile(path));
+  if (!header) RejectAsset(path, kDamagedPicture);
 
   const auto loadPixels = [this, path] {
     auto bitmap = Bitmap::Decode(ReadFile(path));

@@ -64,13 +64,47 @@ bool AreWholePngChunks(std::string_view rest) {
   return false;
 }
 
+size_t SumOf(std::string_view bytes) {
+  return std::accumulate(bytes.begin(), bytes.end(), size_t{0}, [](size_t sum, uint8_t byte) { return sum + byte; });
+}
+
+// A table is its kind, how many codes it has of each length, and a byte for each code. The decoder trusts the
+// counts, and would write past the end of its arrays.
+bool AreSoundHuffmanTables(std::string_view rest) {
+  constexpr size_t kLengths = 16, kMostCodes = 256;
+  while (rest.size() > kLengths) {
+    const size_t codes = SumOf(rest.substr(1, kLengths));
+    if (codes > kMostCodes || 1 + kLengths + codes > rest.size()) return false;
+    rest.remove_prefix(1 + kLengths + codes);
+  }
+  return rest.empty();
+}
+
+// A segment is 0xFF, a marker, and a length that counts itself. Between them lie the pixels, with markers of no length.
+bool AreWholeJpegSegments(std::string_view rest) {
+  constexpr uint8_t kHuffmanTables = 0xC4, kFirstRestart = 0xD0, kStart = 0xD8, kEnd = 0xD9, kPadding = 0xFF;
+  constexpr size_t kLengthSize = 2;
+  for (size_t at = rest.find('\xFF'); at < rest.size() - 1; at = rest.find('\xFF')) {
+    rest.remove_prefix(at + 1);
+    const auto marker = static_cast<uint8_t>(rest.front());
+    if (marker == kEnd) return true;
+    if (marker == 0 || marker == kPadding || (marker >= kFirstRestart && marker <= kStart)) continue;
+
+    const size_t length = BigEndianAt(rest.substr(1, kLengthSize), 0);
+    if (length < kLengthSize || length >= rest.size()) return false;
+    const std::string_view content = rest.substr(1, length).substr(kLengthSize);
+    if (marker == kHuffmanTables && !AreSoundHuffmanTables(content)) return false;
+    rest.remove_prefix(1 + length);
+  }
+  return false;
+}
+
 }  // namespace
 
 bool IsWholePicture(std::string_view file) {
   constexpr std::string_view kPngSignature = "\x89PNG\r\n\x1A\n";
-  constexpr std::string_view kJpegEnd = "\xFF\xD9";
   if (file.starts_with(kPngSignature)) return AreWholePngChunks(file.substr(kPngSignature.size()));
-  return file.ends_with(kJpegEnd);
+  return AreWholeJpegSegments(file);
 }
 
 // A page is a header, the lengths of its segments, and the segments. Its checksum counts its own place as zeros.
@@ -79,8 +113,7 @@ bool IsWholeOgg(std::string_view file) {
   constexpr char kLastPageFlag = 4;
   for (uint32_t number = 0; file.size() >= kHeaderSize; ++number) {
     const size_t segmentCount = static_cast<uint8_t>(file[kHeaderSize - 1]);
-    size_t size = kHeaderSize + segmentCount;
-    for (const char length : file.substr(kHeaderSize, segmentCount)) size += static_cast<uint8_t>(length);
+    const size_t size = kHeaderSize + segmentCount + SumOf(file.substr(kHeaderSize, segmentCount));
     if (size > file.size() || LittleEndianAt(file, kNumberAt) != number) return false;
 
     std::string page(file.substr(0, size));

@@ -6,7 +6,7 @@
 
 namespace Halcyra {
 
-// PNG or JPEG. The latter has no checksum, so of it this tells only that the end is there.
+// PNG or JPEG. The latter has no checksum, so of it this tells only that its structure is sound.
 bool IsWholePicture(std::string_view file);
 bool IsWholeOgg(std::string_view file);
 

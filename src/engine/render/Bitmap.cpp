@@ -4,6 +4,8 @@
 #include <cstring>
 #include <memory>
 
+#include "engine/assets/Integrity.h"
+
 #define STB_IMAGE_IMPLEMENTATION
 #define STB_IMAGE_STATIC
 #define STBI_ONLY_PNG
@@ -26,6 +28,7 @@ const stbi_uc* BytesOf(std::string_view file) { return reinterpret_cast<const st
 }  // namespace
 
 std::optional<Bitmap::Header> Bitmap::ReadHeader(std::string_view file) {
+  if (!IsWholePicture(file)) return {};
   Extent size;
   int channels = 0;
   if (!stbi_info_from_memory(BytesOf(file), static_cast<int>(file.size()), &size.x, &size.y, &channels)) return {};
@@ -33,6 +36,7 @@ std::optional<Bitmap::Header> Bitmap::ReadHeader(std::string_view file) {
 }
 
 std::optional<Bitmap> Bitmap::Decode(std::string_view file) {
+  if (!IsWholePicture(file)) return {};
   Extent size;
   const std::unique_ptr<stbi_uc, void (*)(void*)> decoded(
       stbi_load_from_memory(BytesOf(file), static_cast<int>(file.size()), &size.x, &size.y, nullptr, STBI_rgb_alpha),

@@ -34,6 +34,13 @@ TEST_F(AssetsTest, ABadFileIsNamed) {
   }
 }
 
+TEST_F(AssetsTest, AJpegWithTooManyHuffmanCodesNeverReachesTheDecoder) {
+  std::string bytes = assets.ReadFile("backgrounds/lobby.jpg");
+  bytes.replace(bytes.find("\xFF\xC4") + 5, 16, 16, '\xFF');
+  host.assets.patches["codes.jpg"] = bytes;
+  EXPECT_THAT([this] { assets.GetSprite("codes.jpg"); }, ThrowsMessage<std::runtime_error>(HasSubstr("codes.jpg")));
+}
+
 TEST_F(AssetsTest, PixelsAreDecodedOnlyWhenAskedFor) {
   const Sprite* sprite = assets.GetSprite("sprites/coin.png");
   EXPECT_EQ(sprite->size, Vec2(128));
