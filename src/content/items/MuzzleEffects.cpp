@@ -72,7 +72,7 @@ SceneObject& AddScaled(SceneObject& muzzle, std::string name, float scale) {
 
 // Over in three frames, before the kick has carried the barrel far from it.
 ParticleEmitter& AddPowderFlash(SceneObject& muzzle, float scale) {
-  return AddEffect(AddScaled(muzzle, "MuzzleInside", scale), Glow(WithAlpha(kFire, 0.8f), 720, 0.08f),
+  return AddEffect(AddScaled(muzzle, "MuzzleInside", scale), Glow(WithAlpha(kFire, 0.9f), 560, 0.08f),
                    {Jet(Pictures("flash", 3), kFire, {340, 380}, 0.055f),
                     Jet(Pictures("flash", 3), kEmber, {220, 260}, 0.045f), Sparks(kEmber, 9, 42, {0.1f, 0.26f})});
 }

@@ -177,6 +177,11 @@ void DrawList::AddMesh(const Mesh& mesh, std::span<const Material* const> materi
                        const Mat4& toWorld) {
   // Flattened on one axis it would still show, as a sheet.
   if (!std::isnormal(glm::dot(glm::cross(Vec3(toWorld[0]), Vec3(toWorld[1])), Vec3(toWorld[2])))) return;
+  // Most of a volley's shells have long left the picture.
+  const auto isInView = [&](const Mesh::Part& part) {
+    return !BoundsOf(part, toWorld).Intersection(contents.view).IsEmpty();
+  };
+  if (std::none_of(mesh.parts.begin(), mesh.parts.end(), isInView)) return;
   contents.scenery.meshes.push_back({&mesh, toWorld, contents.scenery.surfaces.size(), mesh.id});
   for (const Material* material : materials) contents.scenery.surfaces.push_back(material->GetSurface());
   PlaceModels(mesh.indices.size(), state.opacity, toWorld[3].z);

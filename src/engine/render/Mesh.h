@@ -37,4 +37,12 @@ struct Mesh {
   AssetId id = NewAssetId();
 };
 
+// The upright box around a part, in world space.
+inline Rect BoundsOf(const Mesh::Part& part, const Mat4& toWorld) {
+  const Vec2 centre = toWorld * Vec4((part.min + part.max) / 2.0f, 1);
+  const Vec3 half = (part.max - part.min) / 2.0f;
+  const Vec2 reach = glm::abs(toWorld[0]) * half.x + glm::abs(toWorld[1]) * half.y + glm::abs(toWorld[2]) * half.z;
+  return {centre - reach, centre + reach};
+}
+
 }  // namespace Halcyra

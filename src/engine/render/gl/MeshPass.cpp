@@ -62,13 +62,6 @@ Vec4 RadiantPart(const Surface& surface, Stage stage) {
   return Glows(surface) ? Vec4(tint * (peak - 1) / (peak - 1 + kHalfGlow), 0) : Vec4(0);
 }
 
-Rect BoundsOf(const Mesh::Part& part, const Mat4& toWorld) {
-  const Vec2 centre = toWorld * Vec4((part.min + part.max) / 2.0f, 1);
-  const Vec3 half = (part.max - part.min) / 2.0f;
-  const Vec2 reach = glm::abs(toWorld[0]) * half.x + glm::abs(toWorld[1]) * half.y + glm::abs(toWorld[2]) * half.z;
-  return {centre - reach, centre + reach};
-}
-
 template <typename T>
 void Fill(GLenum target, const Buffer& buffer, const std::vector<T>& values) {
   glBindBuffer(target, buffer);
