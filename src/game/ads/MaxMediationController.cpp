@@ -114,12 +114,13 @@ void MaxMediationController::SetUpInterstitial() {
   Log::Info("Init inter ads");
   FullScreenAd& ad = Service().Interstitial();
   ad.loaded.Add(this, [this](const AdInfo& info) {
+    interstitialLoad.isAsked = false;
     interstitialRetryAttempt = 0;
     Log::Info(fmt::format("Interstitial Loaded {} from {}", info.adUnitId, info.networkName));
   });
   ad.loadFailed.Add(this, [this](const ServiceError& error) {
     Log::Info("Interstitial failed " + error.message);
-    RetryLater(interstitialRetryAttempt, {this, &MaxMediationController::LoadInterstitial});
+    RetryLater(interstitialLoad, interstitialRetryAttempt, &MaxMediationController::LoadInterstitial);
   });
   ad.displayFailed.Add(this, [this](const ServiceError&) {
     isBackupInter = false;  // Or the next interstitial would pay this one's reward.
@@ -142,7 +143,9 @@ bool MaxMediationController::IsLoadInterstitial() const {
   return Service().Interstitial().IsReady(Units().interstitialAdUnitId);
 }
 
-void MaxMediationController::LoadInterstitial() { Service().Interstitial().Load(Units().interstitialAdUnitId); }
+void MaxMediationController::LoadInterstitial() {
+  Load(interstitialLoad, Service().Interstitial(), Units().interstitialAdUnitId);
+}
 
 void MaxMediationController::ShowInterstitial(const std::string& placement) {
   if (!IsLoadInterstitial()) return;
@@ -163,11 +166,12 @@ void MaxMediationController::SetUpRewarded() {
   FullScreenAd& ad = Service().Rewarded();
   ad.loaded.Add(this, [this](const AdInfo&) {
     Log::Info("Rewarded ad loaded");
+    rewardedLoad.isAsked = false;
     rewardedRetryAttempt = 0;
   });
   ad.loadFailed.Add(this, [this](const ServiceError& error) {
     Log::Info("Rewarded ad Failed " + error.message);
-    RetryLater(rewardedRetryAttempt, {this, &MaxMediationController::LoadRewardedAd});
+    RetryLater(rewardedLoad, rewardedRetryAttempt, &MaxMediationController::LoadRewardedAd);
   });
   ad.displayFailed.Add(this, [this](const ServiceError&) { LoadRewardedAd(); });
   ad.displayed.Add(this, Logs("Rewarded ad displayed"));
@@ -187,7 +191,7 @@ void MaxMediationController::SetUpRewarded() {
 
 bool MaxMediationController::IsLoadRewardedAd() const { return Service().Rewarded().IsReady(Units().rewardedAdUnitId); }
 
-void MaxMediationController::LoadRewardedAd() { Service().Rewarded().Load(Units().rewardedAdUnitId); }
+void MaxMediationController::LoadRewardedAd() { Load(rewardedLoad, Service().Rewarded(), Units().rewardedAdUnitId); }
 
 void MaxMediationController::ShowRewardedAd(const std::string& placeId) {
   if (!IsLoadRewardedAd()) return;
@@ -195,9 +199,22 @@ void MaxMediationController::ShowRewardedAd(const std::string& placeId) {
   Service().Rewarded().Show(Units().rewardedAdUnitId, placeId);
 }
 
-void MaxMediationController::RetryLater(int& attempt, Action load) {
+// An ad that is ready needs no load: the service answers at once with the one it holds.
+void MaxMediationController::Load(PendingLoad& pending, FullScreenAd& ad, const std::string& adUnitId) {
+  if (pending.IsPending()) return;
+  pending.isAsked = !ad.IsReady(adUnitId);
+  ad.Load(adUnitId);
+}
+
+void MaxMediationController::RetryLater(PendingLoad& pending, int& attempt, void (MaxMediationController::*load)()) {
+  pending.isAsked = false;
   attempt = std::min(attempt + 1, kMaxRetryDoublings);
-  CallAfter(static_cast<float>(1 << attempt), std::move(load));
+  // Lands as the format's one pending load, with nothing asked of the service: every request meanwhile has waited.
+  const Action retry{this, [this, &pending, load] {
+                       pending.retry = TimerId::None;
+                       if (!pending.isAsked) (this->*load)();
+                     }};
+  pending.retry = CallAfter(static_cast<float>(1 << attempt), retry);
 }
 
 void MaxMediationController::SetUpBanner() {

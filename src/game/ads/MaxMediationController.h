@@ -9,6 +9,7 @@
 namespace Halcyra {
 
 class AdManager;
+class FullScreenAd;
 struct AdInfo;
 
 class MaxMediationController final : public Component, public IMediationManager {
@@ -46,8 +47,17 @@ class MaxMediationController final : public Component, public IMediationManager 
   void SetUpBanner();
   void SetUpMRec();
 
+  // At most one load of a format is under way or waiting to be tried again. A request meanwhile adds nothing, since
+  // that load answers it too; otherwise every request made while none is loaded would start a retry chain of its own.
+  struct PendingLoad {
+    bool isAsked = false;  // The service has not answered yet.
+    TimerId retry = TimerId::None;
+    bool IsPending() const { return isAsked || retry != TimerId::None; }
+  };
+
+  void Load(PendingLoad& pending, FullScreenAd& ad, const std::string& adUnitId);
+  void RetryLater(PendingLoad& pending, int& attempt, void (MaxMediationController::*load)());
   void OnInterstitialDismissed(const AdInfo& info);
-  void RetryLater(int& attempt, Action load);
 
   bool isInitialised = false;
   bool isBannerShowing = false;
@@ -55,6 +65,8 @@ class MaxMediationController final : public Component, public IMediationManager 
   // Failed loads in a row.
   int interstitialRetryAttempt = 0;
   int rewardedRetryAttempt = 0;
+  PendingLoad interstitialLoad;
+  PendingLoad rewardedLoad;
   // An interstitial or a rewarded ad is up, so the next resume is the return from it.
   bool isAdsShowing = false;
   bool isBackupInter = false;

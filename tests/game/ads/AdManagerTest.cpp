@@ -49,11 +49,28 @@ TEST_F(Ads, KindsWithoutAnAdShowNothing) {
   Play("expect lines 0 ad *");
 }
 
+// A rewarded ad that failed is already waiting to be tried again, and an interstitial that failed would be too.
 TEST_F(Ads, MissingRewardedAdAsksForAnInterstitial) {
-  Play("ads all no-fill");
+  Play("ads rewarded no-fill");
   LaunchToLobby();
   EXPECT_FALSE(AdManager::Instance()->IsReady());
   Play("expect lines 1 ad * \n expect line ad interstitial load");
+}
+
+// Without consent every load fails. However often the game asks meanwhile, one chain of retries carries on, and it
+// keeps its waits of 2, 4, 8, 16, 32 and then 64 s.
+TEST_F(Ads, RequestsWhileNoneIsLoadedJoinTheOneRetryChain) {
+  Play("consent refused");
+  LaunchToLobby();
+  Play("clock 30 \n mark");
+  for (int trip = 0; trip < 20; ++trip) {
+    Play("include " HALCYRA_JOURNEYS "/steps/visit-settings.drive \n wait 3");
+    EXPECT_FALSE(AdManager::Instance()->IsInterstitialLoaded(ShowType::VIDEO_REWARD));
+  }
+  Play(R"(wait 64
+          expect lines 5 ad interstitial load
+          expect lines 5 ad rewarded load
+          within 1 next ad interstitial load)");
 }
 
 TEST_F(Ads, TestSettingPaysWithoutAnAd) {
