@@ -122,8 +122,14 @@ TEST_F(RewardScreensTest, TheWinScreenCountsAWinWithoutUsingUpTheRatingRequest) 
 
 TEST_F(RewardScreensTest, AGrantedSkipClosesTheLoseScreenInAMoment) {
   Play("open lose");
-  Get<UiLose>("UiLose").OnReward();
+  auto& screen = Get<UiLose>("UiLose");
+  screen.OnReward();
   Play("wait 0.15 \n expect visible UiLose \n within 0.1 hidden UiLose");
+
+  // The next lost game is not closed by the skip of the last one.
+  Play("open lose");
+  screen.OnReward();
+  Play("wait 0.1 \n open lose \n wait 0.3 \n expect visible UiLose");
 }
 
 TEST_F(RewardScreensTest, TheRewardPopupPaysForAVideoButNotForAClaim) {

@@ -22,7 +22,10 @@ void ForceBar::StopRunning() {
   if (handleAnimation) handleAnimation->Pause();
 }
 
-void ForceBar::OnEnable() {
+void ForceBar::OnEnable() { Run(); }
+
+void ForceBar::Run() {
+  if (handleAnimation) handleAnimation->Kill();
   handle->SetAnchoredX(0);
   handleAnimation = Tweens::AnchoredX(*handle, Length(), kSweepSeconds);
   handleAnimation->SetEase(Ease::InOutSine).SetLoop(Loop::BackAndForth);

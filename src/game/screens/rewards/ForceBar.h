@@ -20,6 +20,8 @@ class ForceBar final : public Component {
   // A handle outside the bar takes the nearest segment.
   int GetValue() const;
   void StopRunning();
+  // Sweeps again from the left.
+  void Run();
 
  protected:
   void OnEnable() override;

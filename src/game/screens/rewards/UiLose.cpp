@@ -24,6 +24,8 @@ void UiLose::OnStart() {
 void UiLose::Show(bool isShown, bool isHideMain) {
   UICanvas::Show(isShown, isHideMain);
   if (!isShow) return;
+  // A skip granted to the game before this one closes that screen, not this one.
+  StopRoutine(closing);
   DelayRetry();
   OfferSkip();
 }
@@ -54,9 +56,12 @@ void UiLose::OnClickBtnRevive() {
 }
 
 void UiLose::OnReward() {
-  if (isShow) StartRoutine(CloseSoon());
+  if (!isShow) return;
+  StopRoutine(closing);
+  closing = StartRoutine(CloseSoon());
 }
 
+// Lands on the lost game whose skip was granted, since showing the screen again stops it.
 Routine UiLose::CloseSoon() {
   co_await kClosingDelay;
   OnBackPressed();

@@ -38,6 +38,7 @@ class UiLose final : public UICanvas {
   Routine CloseSoon();
 
   Handle<Tween> tween;  // The skip offer's fill.
+  RoutineId closing = RoutineId::None;
 };
 
 }  // namespace UI

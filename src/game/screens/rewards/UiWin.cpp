@@ -1,5 +1,7 @@
 #include "game/screens/rewards/UiWin.h"
 
+#include <utility>
+
 #include "engine/core/Numbers.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
@@ -38,7 +40,13 @@ void UiWin::Init(int gold) {
   btnX3Coin->Owner().Child(0).SetActive(true);
   btnX3Coin->Owner().Child(1).SetActive(false);
   OfferPayouts(false);
-  StartRoutine(Celebrate(Prizes::UseUpRateRequest(kDefaultShowRateGame)));
+  forceBar->Run();
+
+  StopRoutine(celebration);
+  StopRoutine(closing);
+  // Even when an earlier celebration was cut short before it could ask.
+  if (Prizes::UseUpRateRequest(kDefaultShowRateGame)) isRatingDue = true;
+  celebration = StartRoutine(Celebrate());
 }
 
 void UiWin::SetupRewardEndGame() { rewardProgress->CountWin(); }
@@ -51,9 +59,12 @@ void UiWin::OfferPayouts(bool isOffered) {
   isShowAd = !isOffered;
 }
 
-Routine UiWin::Celebrate(bool asksForRating) {
+// Lands on the win of the Init that started it, before either payout, since any later Init stops it and no payout
+// is offered until it lands.
+Routine UiWin::Celebrate() {
   co_await kCelebrationDelay;
-  if (asksForRating) PopupRateGame::Instance()->Show();
+  if (!isShowAd) co_return;
+  if (std::exchange(isRatingDue, false)) PopupRateGame::Instance()->Show();
   objFx->SetActive(true);
   OfferPayouts(true);
 }
@@ -62,7 +73,7 @@ void UiWin::OnClickBtnNoThank() {
   SoundManager::Instance()->PlaySoundButton();
   OfferPayouts(false);
   Prizes::PayCoins(Gold(), "end_game");
-  StartRoutine(CloseSoon());
+  closing = StartRoutine(CloseSoon());
 }
 
 void UiWin::OnClickBtnX3Coin() {
@@ -76,11 +87,13 @@ void UiWin::OnRewardVideo() {
   forceBar->StopRunning();
   Prizes::PayCoins(MultipliedGold(), Helper::video_reward_end_game);
   SoundManager::Instance()->PlaySoundReward();
-  StartRoutine(CloseSoon());
+  closing = StartRoutine(CloseSoon());
 }
 
+// Lands on the paid win, with neither payout offered: a new win would have stopped it in its Init.
 Routine UiWin::CloseSoon() {
   co_await kClosingDelay;
+  if (!isShowAd) co_return;
   OnBackPressed();
 }
 

@@ -32,6 +32,7 @@ class UiWin : public UICanvas {
 
  protected:
   void OnStart() override;
+  void OnDisable() override { isRatingDue = false; }
   // Late, so that the offer is that of the segment where the handle is drawn.
   void OnLateFrame() override;
   virtual void CalculateGold(int gold) { SetGold(gold); }
@@ -40,7 +41,7 @@ class UiWin : public UICanvas {
  private:
   int MultipliedGold() const;
   void OfferPayouts(bool isOffered);
-  Routine Celebrate(bool asksForRating);
+  Routine Celebrate();
   void OnClickBtnNoThank();
   void OnClickBtnX3Coin();
   void OnRewardVideo();
@@ -48,6 +49,11 @@ class UiWin : public UICanvas {
 
   int _gold = 0;
   bool isShowAd = false;  // The x button does nothing meanwhile.
+  // Each Init stops both, so that what an earlier win started cannot land on this one.
+  RoutineId celebration = RoutineId::None;
+  RoutineId closing = RoutineId::None;
+  // The rating is asked for once, at the celebration of the win that used up the request.
+  bool isRatingDue = false;
 };
 
 }  // namespace UI
