@@ -24,6 +24,8 @@ void ItemChest::Init(PopupChestKey& popup, const RewardEndGame& reward) {
   imgIconReward->Owner().SetActive(false);
 }
 
+bool ItemChest::IsClosed() const { return btnChest->Owner().IsActiveSelf(); }
+
 void ItemChest::OnClickBtnChest() {
   Profile& wallet = GameManager::Instance()->Profile();
   if (wallet.GetKey() <= 0) return PopupDialogCanvas::Instance()->Show("Not Enough Key");

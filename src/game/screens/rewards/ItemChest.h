@@ -23,6 +23,7 @@ class ItemChest final : public Component {
 
   // Closes the chest again.
   void Init(PopupChestKey& popup, const RewardEndGame& reward);
+  bool IsClosed() const;
 
  protected:
   void OnStart() override;

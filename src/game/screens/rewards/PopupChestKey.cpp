@@ -1,5 +1,7 @@
 #include "game/screens/rewards/PopupChestKey.h"
 
+#include <algorithm>
+
 #include "engine/core/Numbers.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -45,10 +47,13 @@ void PopupChestKey::Show(bool isShown, bool isHideMain) {
   if (!isShow) Hub().UiMainLobby->ActiveMainLobby();
 }
 
+// Once every chest is open there is nothing left to buy keys for, and done keeps whatever keys are left.
 void PopupChestKey::SetLayoutKey() {
   const int keys = Wallet().GetKey();
   ShowKeys(keys);
-  const bool hasVideosLeft = NumberWatchVideo < kMostVideos;
+  const bool hasChestsLeft =
+      std::any_of(listChest.begin(), listChest.end(), [](const Handle<ItemChest>& chest) { return chest->IsClosed(); });
+  const bool hasVideosLeft = NumberWatchVideo < kMostVideos && hasChestsLeft;
   btnVideo->Owner().SetActive(hasVideosLeft && keys <= 0);
   btnDone->Owner().SetActive(!hasVideosLeft);
 }
