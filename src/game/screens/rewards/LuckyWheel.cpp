@@ -68,6 +68,11 @@ void LuckyWheel::OnFrame() {
   SetWait(totalTimeReset - kTickSeconds);
 }
 
+// The ticks count frame time, which stands still in the background while the wall clock does not.
+void LuckyWheel::OnResume() {
+  if (isShow) SetWait(SavedWait());
+}
+
 void LuckyWheel::Show(bool isShown, bool isHideMain) {
   UICanvas::Show(isShown, isHideMain);
   if (isShow) Init();

@@ -49,6 +49,7 @@ class LuckyWheel final : public UICanvas {
  protected:
   void OnStart() override;
   void OnFrame() override;
+  void OnResume() override;
 
  private:
   static Vec3 CalculateAngle(int indexPrize);
