@@ -9,10 +9,10 @@ namespace {
 
 // Two columns of tiles, the rate button taking the last, so that the panel fits above the rectangle ad on every
 // phone.
-constexpr Vec2 kTileSize{384, 210};
+constexpr Vec2 kTileSize{384, 200};
 constexpr float kTileGap = 20;
-constexpr float kFirstTileTop = 150;
-constexpr float kBottomPadding = 64;
+constexpr float kFirstTileTop = 144;
+constexpr float kBottomPadding = 60;
 constexpr int kTileRows = 3;
 constexpr Vec2 kPanelSize{900, kFirstTileTop + kTileRows* kTileSize.y + (kTileRows - 1) * kTileGap + kBottomPadding};
 
@@ -41,9 +41,9 @@ void BuildSettings(SceneObject& screens, UI::UiController& hub) {
                            Handle<Image>& image) {
     const Vec2 top = TileTop(index++);
     auto tile = ui.PictureButton(panel, "btn" + name, "panel_inset").Size(kTileSize).Top(top.y, top.x);
-    ui.Label(tile.plate, "Label", std::move(label)).Size({kTileSize.x - 40, 70}).Top(26).FontSize(46);
-    ui.Icon(tile.plate, "Icon", icon).Size(84).BottomLeft(38, 34);
-    image = ui.Picture(tile.plate, "img" + name, "switch_on").Size({200, 100}).BottomRight(30, 28);
+    ui.Label(tile.plate, "Label", std::move(label)).Size({kTileSize.x - 40, 70}).Top(22).FontSize(46);
+    ui.Icon(tile.plate, "Icon", icon).Size(84).BottomLeft(38, 32);
+    image = ui.Picture(tile.plate, "img" + name, "switch_on").Size({200, 100}).BottomRight(30, 26);
     button = tile;
   };
   addTile("Music", "music", "Music", settings.btnMusic, settings.imgMusic);
