@@ -16,9 +16,11 @@ constexpr float kBottomPadding = 60;
 constexpr int kTileRows = 3;
 constexpr Vec2 kPanelSize{900, kFirstTileTop + kTileRows* kTileSize.y + (kTileRows - 1) * kTileGap + kBottomPadding};
 
+// The centre's x, and the top edge's distance from the panel's top.
 constexpr Vec2 TileTop(int index) {
+  const int row = index / 2;
   const float column = static_cast<float>(index % 2) - 0.5f;
-  return {column * (kTileSize.x + kTileGap), kFirstTileTop + static_cast<float>(index / 2) * (kTileSize.y + kTileGap)};
+  return {column * (kTileSize.x + kTileGap), kFirstTileTop + static_cast<float>(row) * (kTileSize.y + kTileGap)};
 }
 
 }  // namespace
