@@ -24,8 +24,14 @@ def shake_hint():
              + sprite.clipped(screen, filled(path("M-50 20L50-60V-98H-50Z"), WHITE, 0.28))
              + filled(box(-18, -102, 36, 13, 6), INK) + filled(twinkle(0, 0, 36), WHITE))
     waves = mirrored(path("M62 100Q44 150 62 200M28 118Q16 150 28 182"), 170)
-    return sprite.draw(placed(filled(body, WHITE, 0.25), 170, 150, turn=-12), placed(phone, 170, 150, turn=14),
-                       stroked(waves, INK, 23), stroked(waves, WHITE, 12))
+    return sprite.draw(placed(phone, 170, 150, turn=14), stroked(waves, INK, 23), stroked(waves, WHITE, 12))
+
+
+def scroll_cue():
+    """Points down: more lies below. Turned over, it points up."""
+    sprite = Sprite("scroll_cue", 80, 48)
+    chevron = path("M16 14L40 32L64 14")
+    return sprite.draw(stroked(chevron, INK, 19), stroked(chevron, WHITE, 9))
 
 
 def ad_badge():
@@ -44,4 +50,4 @@ def spinner():
 
 
 def sprites():
-    return hand(), shake_hint(), ad_badge(), spinner()
+    return hand(), shake_hint(), scroll_cue(), ad_badge(), spinner()

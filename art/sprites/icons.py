@@ -41,6 +41,7 @@ ICONS = {
     "back": Icon(path("M39 24H10M22 11L9 24L22 37")),
     "close": Icon(path("M12 12L36 36M36 12L12 36")),
     "zoom": Icon(circle(21, 21, 13.5) + path("M31.5 31.5L41 41M16 21H26M21 16V26")),
+    "zoom_back": Icon(circle(21, 21, 13.5) + path("M31.5 31.5L41 41M16 21H26")),
     "rotate": Icon(path("M8.5 21A16 16 0 0 1 35 13M39.5 27A16 16 0 0 1 13 35"),
                    path("M40 8V19H29ZM8 40V29H19Z")),
     "boost": Icon(path("M38 41V29M33 33L38 28L43 33"), placed(BOLT, x=-4)),

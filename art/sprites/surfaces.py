@@ -35,9 +35,16 @@ def panel():
 
 
 def side_panel():
-    sprite = Sprite("panel_glass", 160, 160, (56, 56, 56, 56))
+    """Solid, so that a strip reads as one panel over whatever it slides across."""
+    sprite = Sprite("panel_strip", 160, 160, (56, 56, 56, 56))
     pane = box(3, 3, 154, 154, 50)
-    return sprite.draw(filled(pane, WELL.base, 0.72), stroked(pane, sprite.shaded(VIOLET), 4, 0.8))
+    return sprite.draw(filled(pane, WELL.base), stroked(pane, sprite.shaded(VIOLET), 4))
+
+
+def strip_fade():
+    """The ground of `panel_strip`, coming in from nothing at the top: rows that scroll on pass under it."""
+    sprite = Sprite("strip_fade", 176, 96)
+    return sprite.draw(filled(box(0, 0, 176, 96), sprite.downward((0, WELL.base, 0), (1, WELL.base, 1))))
 
 
 def well():
@@ -102,7 +109,7 @@ def switch(name, ramp, knob_x, word, word_x):
 
 
 def sprites():
-    yield from (panel(), side_panel(), well(), pill())
+    yield from (panel(), side_panel(), strip_fade(), well(), pill())
     yield card("card_locked", SLATE, NIGHT._replace(light=NIGHT.base), VIOLET.base, rays=0.25)
     yield card("card_unlocked", GOLD, VIOLET._replace(light=VIOLET.dark, base=VIOLET.dark, dark=NIGHT.base),
                BLUE.light, rays=0.6)

@@ -32,9 +32,10 @@ inline constexpr float kMinTouchSize = 130;
 inline constexpr Vec2 kButtonSize{440, 150};
 inline constexpr float kIconButtonSize = 144;
 
-// What the ads take from the bottom of the safe area.
+// What the ads take from the bottom of the safe area: the banner's strip, and up to the top of the rectangle ad,
+// which stands on that strip.
 inline constexpr float kBannerHeight = 170;
-inline constexpr float kRectangleAdHeight = 750;
+inline constexpr float kRectangleAdTop = kBannerHeight + 20 + 750;
 
 // Sorting orders, from back to front.
 inline constexpr int kMainOrder = 0;

@@ -38,8 +38,8 @@ class Ui {
   // A nine-sliced ground that blocks touches.
   Widget<Image> Panel(SceneObject& parent, std::string name, std::string_view sprite = "panel") const;
   // A scrim, and on it a panel named "Panel" that pops in, centred above the rectangle ad. Returns the panel, which
-  // fits every phone while it is at most 1040 high.
-  Widget<Image> Dialog(SceneObject& parent, Vec2 size, float adHeight = Theme::kRectangleAdHeight) const;
+  // fits every phone, with room for a close button that overhangs it, while it is at most 900 high.
+  Widget<Image> Dialog(SceneObject& parent, Vec2 size, float adHeight = Theme::kRectangleAdTop) const;
   // Fills its parent. Rows go under `->content`, which a GridLayout can size.
   Widget<Halcyra::ScrollView> ScrollView(SceneObject& parent, std::string name) const;
 

@@ -26,6 +26,8 @@ constexpr float kCaptionRoom = 36;
 constexpr float kButtonPitch = 196;
 constexpr float kPanelTop = kEdgeMargin + Theme::kIconButtonSize + Theme::kGap;
 constexpr float kPanelBottom = kEdgeMargin + kButtonPitch;
+// Between the lane and the camera or boost button below it, whose video badge stands out above it.
+constexpr float kLaneBottom = kButtonPitch + 36;
 
 constexpr float kStripWidth = 188;
 constexpr float kStripParkedDepth = 150;
@@ -44,6 +46,26 @@ void RunAlongEdge(SceneObject& object, Side side, float width) {
   object.SetAnchors({EdgeOf(side), 0}, {EdgeOf(side), 1});
   object.SetSizeDelta({width, 0});
 }
+
+// Shows which way the zoom button will take the item: larger, or back to its size. The screen hides the rotate
+// button for exactly as long as the item is zoomed, so that button tells which.
+class ZoomIcon final : public Component {
+ public:
+  ZoomIcon(Image& icon, SceneObject& rotateButton)
+      : icon(icon),
+        rotateButton(rotateButton),
+        zoom(Ui().GetSprite("icon_zoom")),
+        back(Ui().GetSprite("icon_zoom_back")) {}
+
+ protected:
+  void OnLateFrame() override { icon->sprite = rotateButton->IsActiveSelf() ? zoom : back; }
+
+ private:
+  Handle<Image> icon;
+  Handle<SceneObject> rotateButton;
+  const Sprite* zoom;
+  const Sprite* back;
+};
 
 }  // namespace
 
@@ -79,8 +101,11 @@ void PlayScreenBuilder::AddCorners(SceneObject& controls) {
   constexpr float kBottom = kEdgeMargin + kCaptionRoom;
   screen.btnBack = ui.IconButton(controls, "btnBack", "back").TopLeft(kEdgeMargin, kEdgeMargin);
   screen.btnSetting = ui.IconButton(controls, "btnSetting", "settings").TopRight(kEdgeMargin, kEdgeMargin);
-  screen.btnZoom = ui.IconButton(controls, "btnZoom", "zoom", "Zoom").BottomLeft(kEdgeMargin, kBottom);
-  screen.btnRotate = ui.IconButton(controls, "btnRotate", "rotate", "Rotate").BottomRight(kEdgeMargin, kBottom);
+  auto zoom = ui.IconButton(controls, "btnZoom", "zoom", "Zoom").BottomLeft(kEdgeMargin, kBottom);
+  auto rotate = ui.IconButton(controls, "btnRotate", "rotate", "Rotate").BottomRight(kEdgeMargin, kBottom);
+  zoom.Add<ZoomIcon>(*zoom.icon, rotate);
+  screen.btnZoom = zoom;
+  screen.btnRotate = rotate;
   header = ui.Group(controls, "Header").Size({680, Theme::kIconButtonSize}).Top(kEdgeMargin);
 }
 
@@ -120,7 +145,7 @@ ButtonWidget PlayScreenBuilder::AddStripButton(Side side, std::string name, std:
   auto button = ui.IconButton(*panel.object, std::move(name), icon, std::move(caption), "round_tint");
   button.Top(panel.buttonsHeight).plate.Tint(accent);
   panel.buttonsHeight += kButtonPitch;
-  panel.room->Stretch({.bottom = kButtonPitch, .top = panel.buttonsHeight});
+  panel.room->Stretch({.bottom = kLaneBottom, .top = panel.buttonsHeight});
   return button;
 }
 
@@ -129,7 +154,7 @@ SlidingPanel& PlayScreenBuilder::AddSlidingPanel(Side side, std::string name, fl
 }
 
 SlidingPanel& PlayScreenBuilder::AddSlidingPanel(SceneObject& parent, Side side, std::string name, float depth) const {
-  auto glass = ui.Panel(parent, std::move(name), "panel_glass");
+  auto glass = ui.Panel(parent, std::move(name), "panel_strip");
   RunAlongEdge(glass, side, kStripWidth);
   auto& panel = glass.Add<SlidingPanel>();
   panel.parkedX = Outwards(side) * kStripParkedDepth;
@@ -140,7 +165,7 @@ SlidingPanel& PlayScreenBuilder::AddSlidingPanel(SceneObject& parent, Side side,
 
 ShopGameplay& PlayScreenBuilder::AddStrip(Side side, std::string name) {
   SceneObject& strip = ui.Group(*PanelOn(side).strips, std::move(name));
-  return BuildStrip(strip, AddSlidingPanel(strip, side, "rectParent", kStripDepth), catalogue);
+  return BuildStrip(strip, AddSlidingPanel(strip, side, "rectParent", kStripDepth), *PanelOn(side).lane, catalogue);
 }
 
 Widget<Text> PlayScreenBuilder::AddHintLine(SceneObject& hint, std::string text) const {

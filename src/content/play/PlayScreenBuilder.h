@@ -53,7 +53,7 @@ class PlayScreenBuilder {
   SceneObject& Header() const { return *header; }
   // Fills the screen, above the item and below the controls.
   SceneObject& Effects() const { return *effects; }
-  // At least 740 high, and 936 while its side has a single strip button. An open strip covers what lies in it.
+  // At least 700 high, and 900 while its side has a single strip button. An open strip covers what lies in it.
   SceneObject& Lane(Side side) const { return *PanelOn(side).lane; }
   // The line of the first-press hint.
   Widget<Text> HintText() const { return hintText; }

@@ -23,6 +23,31 @@ constexpr float kKeySize = 130;
 constexpr float kKeyStep = 150;
 constexpr Color kSpentKey = WithAlpha(Theme::kSoftText, 0.22f);
 
+constexpr float kFooterGap = 30;
+
+// Lays the children that are shown side by side, the whole centred on its object.
+class CentredRow final : public Component {
+ public:
+  explicit CentredRow(float gap) : gap(gap) {}
+
+ protected:
+  void OnLateFrame() override {
+    float width = -gap;
+    for (const auto& child : Owner().Children()) {
+      if (child->IsActiveSelf()) width += child->Size().x + gap;
+    }
+    float left = -width / 2;
+    for (const auto& child : Owner().Children()) {
+      if (!child->IsActiveSelf()) continue;
+      child->SetAnchoredX(left + child->Size().x / 2);
+      left += child->Size().x + gap;
+    }
+  }
+
+ private:
+  float gap;
+};
+
 // The button is a whole tile, which covers the opened chest until it is hidden.
 UI::ItemChest& AddChest(const RewardUi& ui, SceneObject& board, int index) {
   const Vec2 cell{index % kChestsPerSide - 1, 1 - index / kChestsPerSide};
@@ -50,9 +75,11 @@ void AddPrize(const RewardUi& ui, SceneObject& row, PopupChestKey& popup) {
   ui.Sparkles(row, {{-150, 80}, {160, -70}});
 }
 
-// The video button lies over the keys, since it is offered only once those are gone.
+// The video button lies over the keys, since it is offered only once those are gone. The done button comes after
+// the last video, beside the keys that are left, and the two are centred together.
 void AddFooter(const RewardUi& ui, SceneObject& row, PopupChestKey& popup) {
-  auto rack = ui.Picture(row, "Keys", "pill").Size({520, 150});
+  auto line = ui.Group(row, "Line").Size(0).With<CentredRow>(kFooterGap);
+  auto rack = ui.Picture(line, "Keys", "pill").Size({520, 150});
   for (int i = 0; i < PopupChestKey::kKeysPerVideo; ++i) {
     const Vec2 place{kKeyStep * static_cast<float>(i - 1), 0};
     ui.Picture(rack, "Spent", "key").Size(kKeySize).At(place).Tint(kSpentKey);
@@ -60,7 +87,7 @@ void AddFooter(const RewardUi& ui, SceneObject& row, PopupChestKey& popup) {
   }
   const std::string offer = "GET " + std::to_string(PopupChestKey::kKeysPerVideo) + " KEYS";
   popup.btnVideo = ui.VideoButton(row, "btnVideo", offer).Size(RewardUi::kWideButtonSize).With<Pulse>(0.025f);
-  popup.btnDone = ui.PrimaryButton(row, "btnDone", "DONE").Size({250, 150}).At({390, 0});
+  popup.btnDone = ui.PrimaryButton(line, "btnDone", "DONE").Size({250, 150});
 }
 
 }  // namespace

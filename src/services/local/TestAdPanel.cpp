@@ -7,6 +7,8 @@ using SystemUi::Place;
 
 constexpr Vec2 kBannerCardSize{960, 150};
 constexpr Vec2 kRectangleSize{900, 750};
+// The rectangle stands on the banner's strip, so that the two never overlap, whichever of them shows.
+constexpr float kRectangleLift = TestAdPanel::kStripSize.y + 20;
 
 struct CardLayout {
   Place mark;
@@ -55,7 +57,7 @@ Text& AddTestAdCard(SceneObject& parent, Place place, Action onTapped) {
 TestAdPanel::TestAdPanel(SceneObject& canvas, AdKind kind, Action onTapped)
     : layer(SystemUi::AddLayer(canvas, PanelName(kind))) {
   const bool isRectangle = kind == AdKind::Rectangle;
-  const Place place = SystemUi::Bottom(0, isRectangle ? kRectangleSize : kStripSize);
+  const Place place = isRectangle ? SystemUi::Bottom(kRectangleLift, kRectangleSize) : SystemUi::Bottom(0, kStripSize);
   background = SystemUi::AddPicture(SystemUi::AddSafeArea(*layer), "Background", place, {}, kClear);
   const Place card = SystemUi::Centred(kind == AdKind::Banner ? kBannerCardSize : place.size);
   txtCaption = AddTestAdCard(background->Owner(), card, std::move(onTapped));
