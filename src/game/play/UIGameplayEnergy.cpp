@@ -12,7 +12,10 @@ constexpr float kChargeSeconds = 1;
 
 UIGameplayEnergy::UIGameplayEnergy(LightPreset lightPreset)
     : UIGameplayItem({lightPreset, "Out of Energy!", "Charge"}) {
-  energy.changed = {this, [this](float fraction) { imgEnergy->fillAmount = fraction; }};
+  energy.changed = {this, [this](float fraction) {
+                      imgEnergy->fillAmount = fraction;
+                      if (fraction > 0) OnRefilled();
+                    }};
   energy.emptied = {this, &UIGameplayEnergy::OnEnergyOver};
 }
 
