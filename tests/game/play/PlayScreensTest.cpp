@@ -42,6 +42,8 @@ const Item kItems[] = {
      "press UiGameplayVape/mobileInput \n tap UiGameplayVape/btnBack"},
 };
 
+void PrintTo(const Item& item, std::ostream* out) { *out << item.name; }
+
 class PlayScreensTest : public GameTest, public testing::WithParamInterface<Item> {
  protected:
   void SetUp() override {
