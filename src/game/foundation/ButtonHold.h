@@ -22,6 +22,9 @@ class ButtonHold final : public Component, public PointerHandler {
   bool CanGetInput() const { return canGetInput; }
   void SetCanGetInput(bool value) { canGetInput = value; }
 
+  // Whether a press is under way, whether or not the screen has taken it.
+  bool IsHeld() const { return isPointerDown; }
+
   // Ends the press from code. The finger's own release is then ignored.
   void ForcePointerUp();
 

@@ -32,6 +32,13 @@ constexpr int kRefillsWithoutRatePrompt = 5;
 constexpr float kRatePromptDelay = 0.5f;
 constexpr float kPanelAwayX = 390;
 
+bool IsWithin(const SceneObject* object, const SceneObject& ancestor) {
+  for (; object; object = object->Parent()) {
+    if (object == &ancestor) return true;
+  }
+  return false;
+}
+
 // An unknown item leads to the vape's shop, so that the player is never left without a screen.
 TypeEquipment ItemOrVape(TypeEquipment type) { return IsKnownItem(type) ? type : TypeEquipment::VAPE; }
 
@@ -46,13 +53,16 @@ std::string UIGameplay::WithItemName(std::string_view prefix) const {
 void UIGameplay::OnEnable() {
   isPopupReloading = false;
   isInputHolding = false;
+  isExiting = false;
   tutorialKey = WithItemName(Helper::Tutorial);
 }
 
 void UIGameplay::OnStart() {
   mobileInput->OnDown.Add(this, &UIGameplay::OnInputDown);
   mobileInput->OnUp.Add(this, &UIGameplay::OnInputUp);
-  mobileInput->OnHold.Add(this, &UIGameplay::OnInputHolding);
+  mobileInput->OnHold.Add(this, [this] {
+    if (!IsCovered()) OnInputHolding();
+  });
 
   btnSetting->clicked.Add(this, &UIGameplay::OnClickSetting);
   btnBack->clicked.Add(this, &UIGameplay::OnClickExitGame);
@@ -90,6 +100,7 @@ void UIGameplay::OnClickExitGame() {
   SoundManager::Instance()->PlaySoundButton();
   LiveCamera::Instance()->StopCamera();
   HalcyraAdManager::ShowInterstitial(Helper::inter_exit_game);
+  isExiting = true;
   UI::Hub().ShowLoadingPanel({this, &UIGameplay::EndGame});
   HalcyraAdManager::LoadBannerCollab();
 }
@@ -138,6 +149,7 @@ void UIGameplay::CheckPopupRate() {
   Prefs().SetInt(kRefillCountKey, SaturatingAdd(earlierRefills, 1));
 }
 
+// Hiding the screen ends the wait, so the prompt comes only over play.
 Routine UIGameplay::IEShowRateGame() {
   co_await WaitSeconds{kRatePromptDelay};
   UI::PopupRateGame::Instance()->Show();
@@ -161,6 +173,12 @@ void UIGameplay::ToggleStrip(SlidingPanel& strip, std::initializer_list<std::str
     for (const std::string_view event : openEvents) Analytics::LogEventByName(event);
     strip.Open();
   }
+}
+
+// The hold area spans the whole screen, so whatever covers its middle covers play.
+bool UIGameplay::IsCovered() const {
+  const Vec2 middle = Screen::Current().WorldToPixel(mobileInput->Owner().WorldBounds().Centre());
+  return !IsWithin(Input::Current().HitTest(middle), Owner());
 }
 
 bool UIGameplay::IsShopOpen() const { return shopSkin->RectParent().IsOpen(); }

@@ -62,6 +62,10 @@ class UIGameplay : public UICanvas {
   bool IsPlaying() const { return isPlaying; }
   bool IsShopOpen() const;
   bool IsShopBGOpen() const;
+  // Something that is not part of this screen would take a touch meant for its hold area: a popup, the settings, the
+  // ad-break notice or the fade. Touches cannot get through then, and neither may shakes, a finger that was already
+  // down, or anything that stands in for one.
+  bool IsCovered() const;
   // `prefix` followed by the item's value name, as in "inter_reload_VAPE".
   std::string WithItemName(std::string_view prefix) const;
 
@@ -81,6 +85,8 @@ class UIGameplay : public UICanvas {
   virtual void OnInputHolding() { IsInputing(); }
   virtual void OnInputUp() { EndInput(); }
   virtual void OnEnergyOver();
+  // The counterpart of OnEnergyOver, after every change that leaves the item something.
+  virtual void OnRefilled() {}
 
   virtual void InitShop();
   virtual void OnClickShopInGame();
@@ -145,6 +151,8 @@ class UIGameplay : public UICanvas {
   bool isRorateMode = false;
   bool flashState = false;
   bool isPopupReloading = false;
+  // The back button has started the fade that ends play.
+  bool isExiting = false;
   RoutineId soundCoroutine = RoutineId::None;
   RoutineId vibrationCoroutine = RoutineId::None;
   RoutineId flashCoroutine = RoutineId::None;

@@ -12,8 +12,13 @@ constexpr float kChargeSeconds = 1;
 
 UIGameplayEnergy::UIGameplayEnergy(LightPreset lightPreset)
     : UIGameplayItem({lightPreset, "Out of Energy!", "Charge"}) {
-  energy.changed = {this, [this](float fraction) { imgEnergy->fillAmount = fraction; }};
+  energy.changed = {this, &UIGameplayEnergy::ShowEnergy};
   energy.emptied = {this, &UIGameplayEnergy::OnEnergyOver};
+}
+
+void UIGameplayEnergy::ShowEnergy(float fraction) {
+  imgEnergy->fillAmount = fraction;
+  if (fraction > 0) OnRefilled();
 }
 
 void UIGameplayEnergy::OnEnable() {

@@ -35,6 +35,7 @@ class UIGameplayEnergy : public UIGameplayItem {
   void Drain();
 
  private:
+  void ShowEnergy(float fraction);
   Routine ChargingUp(float time, bool isBoostEnergy);
   void ResetBoostState();
 

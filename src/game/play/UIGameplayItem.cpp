@@ -37,9 +37,11 @@ void UIGameplayItem::StartGame() {
   OnPlayStarted();
 }
 
+// Play may have run dry while the exit faded, and what it asked for then must not outlast it.
 void UIGameplayItem::EndGame() {
   if (!isPlaying) return;
   isPlaying = false;
+  WithdrawEmptyDialog();
   OnPlayEnding();
   ClearFlash();
   DestroyModel();
@@ -88,7 +90,9 @@ void UIGameplayItem::ListenForShakes(float minimumGap, float thresholdInG, Actio
   ShakeDetecter& detector = *ShakeDetecter::Instance();
   detector.SetShakeInputThreshold(minimumGap, thresholdInG);
   StopListeningForShakes();
-  shakeListener = detector.ShakeInput.Add(std::move(listener));
+  shakeListener = detector.ShakeInput.Add(this, [this, listener = std::move(listener)] {
+    if (!IsCovered()) listener();
+  });
 }
 
 void UIGameplayItem::StopListeningForShakes() {
@@ -110,23 +114,33 @@ void UIGameplayItem::OnInputUp() {
 
 Routine UIGameplayItem::VibrateWhileHolding(int64_t milliseconds, float interval) {
   for (Metronome pulse(interval); isInputHolding; pulse.Advance(FrameTime())) {
-    if (pulse.TakeBeat()) Vibration::Vibrate(milliseconds);
+    if (!IsCovered() && pulse.TakeBeat()) Vibration::Vibrate(milliseconds);
     co_await WaitFrame{};
   }
 }
 
 Routine UIGameplayItem::FlickerWhile(const bool* isGoing, float interval) {
   for (Metronome flicker(interval); *isGoing; flicker.Advance(FrameTime())) {
-    if (flicker.TakeBeat()) SwitchFlash();
+    if (!IsCovered() && flicker.TakeBeat()) SwitchFlash();
     co_await WaitFrame{};
   }
   ClearFlash();
 }
 
+// Once the exit has begun the dialog would only come over the fade, to be withdrawn when play ends.
 void UIGameplayItem::OnEnergyOver() {
+  if (isExiting) return;
   UIGameplay::OnEnergyOver();
   const Action refill{this, &UIGameplayItem::ChargeFullEnergy};
   UI::PopupDialogCanvas::Instance()->Show(traits.emptyText, refill, traits.refillCaption);
+}
+
+void UIGameplayItem::OnRefilled() { WithdrawEmptyDialog(); }
+
+// Only the dialog of this screen's empty step sets the flag, and only its refill clears it.
+void UIGameplayItem::WithdrawEmptyDialog() {
+  if (!std::exchange(isPopupReloading, false)) return;
+  UI::PopupDialogCanvas::Instance()->Withdraw();
 }
 
 // The dialog and the video can both outlast play, and then there is nothing left to refill.

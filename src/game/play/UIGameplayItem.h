@@ -27,6 +27,9 @@ class UIGameplayItem : public UIGameplay {
   void OnInputHolding() override;
   void OnInputUp() override;
   void OnEnergyOver() override;
+  // The item has something again. An empty dialog that is still up has lost its reason, and goes without its refill,
+  // which would take back what a boost has just paid for.
+  void OnRefilled() override;
 
   void UpdateNewSkin(int id) override;
   void OnZoom() override;
@@ -70,10 +73,10 @@ class UIGameplayItem : public UIGameplay {
   // Runs `change` while the player area is inactive, so that the model's enable hook runs afterwards. Without a
   // model it is skipped.
   void ChangeModel(const Action& change);
-  // Until play ends; a second call replaces the first.
+  // Until play ends; a second call replaces the first. Shakes go unheard while the screen is covered.
   void ListenForShakes(float minimumGap, float thresholdInG, Action listener);
 
-  // Pulses for as long as the input is held.
+  // Pulses for as long as the input is held. Like the flicker below, it holds its beat while the screen is covered.
   Routine VibrateWhileHolding(int64_t milliseconds, float interval);
   // Toggles the flash for as long as a flag of this screen is set, and then clears it.
   Routine FlickerWhile(const bool* isGoing, float interval);
@@ -89,6 +92,7 @@ class UIGameplayItem : public UIGameplay {
  private:
   SceneObject& HoldObject(const ObjectTemplate& prefab);
   void DestroyModel();
+  void WithdrawEmptyDialog();
   void StopListeningForShakes();
   int EquippedSkin() const;
   void StartRefill(bool isBoost);

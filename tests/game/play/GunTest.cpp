@@ -1,5 +1,6 @@
 #include "engine/scene/World.h"
 #include "engine/tween/Tweener.h"
+#include "game/foundation/PrefabStorage.h"
 #include "game/play/gun/BulletShell.h"
 #include "game/play/gun/Gun.h"
 #include "game/screens/UiController.h"
@@ -64,6 +65,35 @@ TEST_F(GunTest, AShellTumblesAwayAndReturnsAfterThreeSecondsOfGameTime) {
   player.Wait(0.2f);
   EXPECT_FALSE(shell->IsRunning());
   EXPECT_EQ(GameWorld().GetTweener().Count(), tweensAtRest);
+}
+
+TEST_F(GunTest, AShellReturnsThreeSecondsAfterItsThrowWhateverBecomesOfItsHolder) {
+  StartPlaying(TypeEquipment::GUN);
+  Play("tap mobileInput");
+  Handle<BulletShell> shell = GameWorld().FindAll<BulletShell>().at(0);
+  player.Wait(1);
+  screen->UpdateNewSkin(1);
+  player.Wait(1.9f);
+  EXPECT_TRUE(shell->IsRunning());
+  player.Wait(0.15f);
+  EXPECT_FALSE(shell->IsRunning());
+
+  // Leaving play hides the holder with the shells in it. They go back all the same, and are not heard from the shop.
+  Play("press mobileInput \n wait 0.3 \n release");
+  shell = GameWorld().FindAll<BulletShell>().at(0);
+  screen->EndGame();
+  Play("mark \n wait 3.1 \n expect lines 0 sound * once shell_drop");
+  EXPECT_EQ(shell->Owner().Parent(), &PrefabStorage::Instance()->Owner());
+
+  // Back in play, none lands from the last game, and a shell from the pool spins with one tween only.
+  screen->StartGame();
+  player.Step();
+  EXPECT_TRUE(GameWorld().FindAll<BulletShell>().empty());
+  const size_t tweensAtRest = GameWorld().GetTweener().Count();
+  Play("tap mobileInput");
+  EXPECT_EQ(GameWorld().GetTweener().Count(), tweensAtRest + 1);
+  player.Wait(3.05f);
+  EXPECT_TRUE(GameWorld().FindAll<BulletShell>().empty());
 }
 
 TEST_F(GunTest, TheLatestReloadDecidesAboutTheBoost) {

@@ -58,5 +58,26 @@ TEST_F(SaberTest, EffectsEndWithTheReleaseAndStayOffInRotateMode) {
   EXPECT_EQ(Particles(), 0u);
 }
 
+// The notice stands between the colour button and the interstitial that it asks for.
+TEST_F(SaberTest, TheColourPanelBurnsNothingBehindTheAdBreakNotice) {
+  Play("clock 10000 \n tap UiGameplaySaber/btnColor \n expect visible PopupAdNotiBreak \n wait 1.5");
+  EXPECT_EQ(SaberScreen().CurrentEnergy(), SaberScreen().energyMax);
+  Play("within 1 line ad interstitial show inter_long_gameplay \n ad close \n wait 0.5");
+  EXPECT_LT(SaberScreen().CurrentEnergy(), SaberScreen().energyMax);
+}
+
+// A recharge keeps the finger from lighting the saber, but the finger is still what the panel gives way to.
+TEST_F(SaberTest, AFingerDownDuringARechargeEndsWhatTheColourPanelBurns) {
+  Play(R"(tap UiGameplaySaber/btnColor
+          wait 1
+          tap UiGameplaySaber/btnBoostEnergy
+          ad finish
+          press UiGameplaySaber/mobileInput
+          wait 1.5)");
+  EXPECT_EQ(SaberScreen().CurrentEnergy(), 2 * SaberScreen().energyMax);
+  Play("release \n wait 0.5");
+  EXPECT_EQ(SaberScreen().CurrentEnergy(), 2 * SaberScreen().energyMax);
+}
+
 }  // namespace
 }  // namespace Halcyra

@@ -11,7 +11,8 @@ TEST_F(UIGameplayItemTest, WhatArrivesAfterPlayHasEndedDoesNothing) {
   VapeScreen().OnClickExitGame();
   Play(R"(wait 1.1
           expect lines 1 sound bgMusic loop lobby_*
-          tap PopupDialogCanvas/btnClose
+          expect hidden PopupDialogCanvas
+          expect line ad rectangle hide
           expect pref NumberReload unset
           include )" HALCYRA_JOURNEYS R"(/steps/use_first_vape.drive
           tap UiGameplayVape/btnBoostEnergy)");

@@ -6,7 +6,8 @@ namespace Halcyra {
 
 class RigidBody;
 
-// A spent cartridge case. It tumbles from the moment the pool hands it out, and returns there by itself.
+// A spent cartridge case. It tumbles from the moment the pool hands it out, and returns there by itself
+// `timeDespawn` seconds later, whatever has become of its holder meanwhile.
 class BulletShell final : public Component {
  public:
   Handle<RigidBody> BullRigid;
@@ -21,6 +22,11 @@ class BulletShell final : public Component {
 
  private:
   Routine WaitAndReturn();
+  void ReturnToPool();
+  void EndFlight();
+
+  bool isInFlight = false;
+  TimerId returnCall = TimerId::None;
 };
 
 }  // namespace Halcyra

@@ -1,6 +1,7 @@
 #include "game/play/gun/Gun.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/animation/Animator.h"
 #include "engine/core/Random.h"
@@ -32,10 +33,11 @@ void Restart(ParticleEmitter& emitter) {
 
 void Gun::OnStart() { SetCurrentBullet(bulletMax); }
 
-// What a cooldown runs past zero is dropped, so the rate of fire follows the frames.
+// What a cooldown runs past zero is dropped, so the rate of fire follows the frames. A burst holds its fire while
+// something covers the screen.
 void Gun::OnFrame() {
   if (!uiGameplayGun || !uiGameplayGun->IsPlaying()) return;
-  if (burstRest > 0) CheckAndShot();
+  if (burstRest > 0 && !uiGameplayGun->IsCovered()) CheckAndShot();
   if (timerShot > 0) timerShot -= FrameTime();
 }
 
@@ -79,17 +81,23 @@ void Gun::ReloadBulletDone() {
 
 bool Gun::CanShoot() const { return timerShot <= kTimeTolerance && !IsBulletOver(); }
 
+// A refill cancels a report that is still on its way, so the dialog cannot come over a full magazine.
 void Gun::SetCurrentBullet(int value) {
   currentBullet = std::max(value, 0);
   uiGameplayGun->UpdateBullet();
-  if (currentBullet > 0) return;
+  if (currentBullet > 0) {
+    StopRoutine(std::exchange(reportEmpty, RoutineId::None));
+    return;
+  }
   burstRest = 0;
-  StartRoutine(ReportEmpty());
+  reportEmpty = StartRoutine(ReportEmpty());
 }
 
+// Expects, when it lands, the magazine still empty and its screen still playing.
 Routine Gun::ReportEmpty() {
   co_await Yielders::Get(maxTimePerShot + waitReload);
-  uiGameplayGun->OnEnergyOver();
+  reportEmpty = RoutineId::None;
+  if (IsBulletOver() && uiGameplayGun->IsPlaying()) uiGameplayGun->OnEnergyOver();
 }
 
 void Gun::SpawnBulletShell() {

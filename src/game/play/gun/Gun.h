@@ -81,6 +81,7 @@ class Gun final : public Component {
   float timerShot = 0;
   bool isReloading = false;
   bool haveBoostEnergy = false;
+  RoutineId reportEmpty = RoutineId::None;
 };
 
 }  // namespace Halcyra

@@ -103,6 +103,10 @@ Routine UIGameplayGun::OnShootFlash(float interval) {
   SetFlash(false);
 }
 
-void UIGameplayGun::UpdateBullet() { txtBullet->text = std::to_string(currentGun->CurrentBullet()); }
+void UIGameplayGun::UpdateBullet() {
+  const int bullets = currentGun->CurrentBullet();
+  txtBullet->text = std::to_string(bullets);
+  if (bullets > 0) OnRefilled();
+}
 
 }  // namespace Halcyra

@@ -93,7 +93,9 @@ void UIGameplayRacket::EndInput() {
   currentRacket->EndInput();
 }
 
-bool UIGameplayRacket::TakesShakes() const { return !isRorateMode && !IsCharging() && !isPopupReloading; }
+bool UIGameplayRacket::TakesShakes() const {
+  return !isRorateMode && !IsCharging() && !isPopupReloading && !IsCovered();
+}
 
 void UIGameplayRacket::RacketStartInputShake() {
   if (!TakesShakes()) return;

@@ -192,24 +192,26 @@ void UIGameplaySaber::CloseSliderColor() {
 
 void UIGameplaySaber::OnValueColorChange(float valueHue) { currentSaber->OnChangeColor(FromHsv({valueHue, 1, 1})); }
 
+// A finger on the hold area is the real input, even one that a recharge keeps from lighting the saber.
 void UIGameplaySaber::StartInputFake() {
   if (IsCharging()) return;
   mobileInput->Owner().SetSiblingIndex(kHoldAreaIndexWhileColoring);
-  if (isInputHolding || currentSaber->IsOpening()) return;
+  if (mobileInput->IsHeld() || currentSaber->IsOpening()) return;
   Ignite();
   RestartRoutine(inputFakeCoroutine, InputingFake());
 }
 
+// The panel burns energy as a finger would, and so not while something covers the screen.
 Routine UIGameplaySaber::InputingFake() {
-  while (IsSliderColorOpen() && !isInputHolding) {
+  while (IsSliderColorOpen() && !mobileInput->IsHeld()) {
     co_await WaitFrame{};
-    Burn();
+    if (!IsCovered()) Burn();
   }
 }
 
 void UIGameplaySaber::EndInputFake() {
   mobileInput->Owner().SetSiblingIndex(kHoldAreaIndex);
-  if (isInputHolding || !currentSaber->IsOpening()) return;
+  if (mobileInput->IsHeld() || !currentSaber->IsOpening()) return;
   Extinguish();
   StopCoroutineFast(inputFakeCoroutine);
 }

@@ -169,7 +169,7 @@ void UIGameplayVape::Blow() {
 Routine UIGameplayVape::OnCoughVibration(int64_t milliseconds, float interval, float totalTime) {
   Metronome pulse(interval);
   for (float total = 0; total <= totalTime; total += FrameTime()) {
-    if (pulse.TakeBeat()) Vibration::Vibrate(milliseconds);
+    if (!IsCovered() && pulse.TakeBeat()) Vibration::Vibrate(milliseconds);
     co_await WaitFrame{};
     pulse.Advance(FrameTime());
   }

@@ -17,7 +17,10 @@ const DataTextureSkin& Catalogue() { return PlayerDataManager::Instance()->DataT
 }  // namespace
 
 Vape::Vape() {
-  juiceCurrent.changed = [this](float ratio) { currentTank->ChangeJuiceEnergy(ratio); };
+  juiceCurrent.changed = [this](float ratio) {
+    currentTank->ChangeJuiceEnergy(ratio);
+    if (ratio > 0) UI::Hub().UiGameplayVape->OnRefilled();
+  };
   juiceCurrent.emptied = [] { UI::Hub().UiGameplayVape->OnEnergyOver(); };
 }
 

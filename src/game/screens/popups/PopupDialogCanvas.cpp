@@ -34,4 +34,12 @@ void PopupDialogCanvas::Hide() {
   if (!isShow) HalcyraAdManager::ShowMRecVisibility(false);
 }
 
+void PopupDialogCanvas::Withdraw() {
+  if (!isShow) return;
+  actionOnClose = {};
+  Owner().SetActive(false);
+  isShow = false;
+  HalcyraAdManager::ShowMRecVisibility(false);
+}
+
 }  // namespace Halcyra::UI

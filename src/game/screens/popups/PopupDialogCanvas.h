@@ -28,6 +28,8 @@ class PopupDialogCanvas final : public SharedPopup<PopupDialogCanvas> {
   void Show(std::string txt, std::string txtYes = "YES");
   void Show(std::string txt, Action actionYes, std::string txtYes = "YES");
   void Hide();
+  // For a prompt whose reason has gone: closes without a click, and drops the pending action.
+  void Withdraw();
 
  protected:
   void OnWake() override;
