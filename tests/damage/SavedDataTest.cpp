@@ -1,8 +1,14 @@
 // What the player's device or a server holds can be anything, and never keeps the game from being played.
 #include <gmock/gmock.h>
 
+#include <filesystem>
+#include <fstream>
+
 #include "damage/Damage.h"
 #include "damage/Trial.h"
+#include "engine/platform/Storage.h"
+#include "services/AttributionService.h"
+#include "services/Services.h"
 #include "services/local/Installation.h"
 
 namespace Halcyra {
@@ -134,6 +140,30 @@ TEST_F(SavedDataTest, SpoiltFiles) {
     host.assets.patches[kRemoteFile] = spoil(kRemoteValues.dump(), trial.random).bytes;
     trial.ExpectToPlay();
   });
+}
+
+TEST(OutsizedSavedData, IsSetAsideAndPlayStartsFromTheDefaults) {
+  namespace fs = std::filesystem;
+  std::string pattern = fs::temp_directory_path() / "halcyra-XXXXXX";
+  const fs::path folder = mkdtemp(pattern.data());
+  // Valid JSON that the game would otherwise take, and spend seconds on at every launch.
+  const std::string padding(Storage::kMaxFileBytes, ' ');
+  std::ofstream(folder / Preferences::kFileName) << R"({"GOLD": 999})" << padding;
+  std::ofstream(folder / Installation::kFileName) << R"({"analyticsId": "a", "attributionId": "b"})" << padding;
+  std::ofstream(folder / "analytics.jsonl") << padding << '\n';
+  {
+    Drive::Player player{{.dataFolder = folder}};
+    player.Launch();
+    player.Wait(2);
+    EXPECT_EQ(Prefs().GetInt("GOLD"), 0);
+    EXPECT_THAT(Services::Current().attribution.DeviceId(), testing::SizeIs(32));
+  }
+  for (const char* name : {Preferences::kFileName, Installation::kFileName, "analytics.jsonl"}) {
+    // A new one is written as soon as there is something to write.
+    EXPECT_TRUE(!fs::exists(folder / name) || fs::file_size(folder / name) < Storage::kMaxFileBytes) << name;
+    EXPECT_GT(fs::file_size(folder / (std::string(name) + ".damaged")), Storage::kMaxFileBytes) << name;
+  }
+  fs::remove_all(folder);
 }
 
 }  // namespace

@@ -14,6 +14,17 @@
 
 namespace Halcyra {
 
+// Listens on a free port of 127.0.0.1, and answers which one.
+inline int ListenOnLoopback(int listener) {
+  sockaddr_in address{.sin_family = AF_INET, .sin_addr{htonl(INADDR_LOOPBACK)}};
+  auto* generic = reinterpret_cast<sockaddr*>(&address);
+  socklen_t size = sizeof address;
+  Require(bind(listener, generic, size) == 0 && listen(listener, SOMAXCONN) == 0 &&
+              getsockname(listener, generic, &size) == 0,
+          "the loopback server cannot listen");
+  return ntohs(address.sin_port);
+}
+
 // A real HTTP server on a free port of 127.0.0.1. It gives every request the same answer, and keeps what it was sent.
 class LoopbackServer final {
  public:
@@ -23,13 +34,6 @@ class LoopbackServer final {
   };
 
   LoopbackServer() {
-    sockaddr_in address{.sin_family = AF_INET, .sin_addr{htonl(INADDR_LOOPBACK)}};
-    auto* generic = reinterpret_cast<sockaddr*>(&address);
-    socklen_t size = sizeof address;
-    Require(bind(listener, generic, size) == 0 && listen(listener, SOMAXCONN) == 0 &&
-                getsockname(listener, generic, &size) == 0,
-            "the loopback server cannot listen");
-    port = ntohs(address.sin_port);
     thread = std::thread([this] {
       for (int client = 0; (client = accept(listener, nullptr, nullptr)) >= 0; close(client)) Serve(client);
     });
@@ -43,10 +47,11 @@ class LoopbackServer final {
 
   std::string Address() const { return "http://127.0.0.1:" + std::to_string(port); }
 
-  void Answer(int status, const std::string& body) {
+  // Without a length, the end of the connection ends the body.
+  void Answer(int status, const std::string& body, bool announcesLength = true) {
     const std::lock_guard lock(mutex);
-    answer = "HTTP/1.1 " + std::to_string(status) +
-             " Status\r\nConnection: close\r\nContent-Length: " + std::to_string(body.size()) + "\r\n\r\n" + body;
+    const std::string length = announcesLength ? "Content-Length: " + std::to_string(body.size()) + "\r\n" : "";
+    answer = "HTTP/1.1 " + std::to_string(status) + " Status\r\nConnection: close\r\n" + length + "\r\n" + body;
   }
 
   std::vector<Request> Requests() {
@@ -83,11 +88,26 @@ class LoopbackServer final {
   }
 
   int listener = socket(AF_INET, SOCK_STREAM, 0);
-  int port = 0;
+  int port = ListenOnLoopback(listener);
   std::mutex mutex;
   std::string answer;  // Until there is one, the server hangs up without a word.
   std::vector<Request> requests;
   std::thread thread;
+};
+
+// An address where connections are taken and never answered, as from a server that has hung.
+class SilentServer final {
+ public:
+  SilentServer() = default;
+  SilentServer(const SilentServer&) = delete;
+  SilentServer& operator=(const SilentServer&) = delete;
+  ~SilentServer() { close(listener); }
+
+  std::string Address() const { return "http://127.0.0.1:" + std::to_string(port); }
+
+ private:
+  int listener = socket(AF_INET, SOCK_STREAM, 0);
+  int port = ListenOnLoopback(listener);
 };
 
 }  // namespace Halcyra

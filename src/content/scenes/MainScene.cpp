@@ -10,6 +10,7 @@
 #include "content/play/PlayScreens.h"
 #include "content/rewards/RewardCatalogue.h"
 #include "content/rewards/RewardScreens.h"
+#include "content/scenes/Notifications.h"
 #include "content/scenes/Sounds.h"
 #include "content/screens/Companions.h"
 #include "content/screens/Lobby.h"
@@ -96,6 +97,8 @@ void Build(SceneObject& scene) {
   auto& data = scene.AddChild("PlayerDataManager").Add<PlayerDataManager>();
   LoadItems(data.DataTextureSkin);
   LoadRewards(data);
+  // No screen shows these texts; reading them here refuses a broken file before play, as for the other catalogues.
+  LoadNotifications();
   scene.AddChild("PrefabStorage").Add<PrefabStorage>();
   BuildSoundManager(scene.AddChild("SoundManager"));
   AddLights(scene, manager);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <optional>
 #include <string>
@@ -20,10 +21,14 @@ struct HttpResponse {
   bool IsSuccess() const { return error.empty() && status >= 200 && status < 300; }
 };
 
-// Speaks HTTP and HTTPS only, checks certificates, and never blocks a frame.
+// Speaks HTTP and HTTPS only, checks certificates, and never blocks a frame. An answer whose body is larger than
+// kMaxBodyBytes comes as an error, with no body, and a request that takes longer than its time-out as another.
 class Http {
  public:
   using Completion = std::function<void(HttpResponse)>;
+
+  // Far more than anything that the game asks for. A larger answer was not meant for it.
+  static constexpr size_t kMaxBodyBytes = size_t{1} << 20;
 
   virtual ~Http() = default;
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 
@@ -8,9 +9,13 @@ namespace Halcyra {
 // The small files of the player's data folder, by name.
 class Storage {
  public:
+  // The game's own files stay far below this. Anything larger was put there by something else.
+  static constexpr size_t kMaxFileBytes = size_t{4} << 20;
+
   virtual ~Storage() = default;
 
-  // Nothing if there is no such file. Throws std::runtime_error if it is there but cannot be read.
+  // Nothing if there is no such file. Throws std::runtime_error if it is there but cannot be read, or if it is not a
+  // regular file of at most kMaxFileBytes. A read never waits for anything but the disk.
   virtual std::optional<std::string> Read(const std::string& name) = 0;
   // Replaces the whole file atomically, off the frame's path. A failure leaves the old file whole.
   virtual void Replace(const std::string& name, std::string content) = 0;

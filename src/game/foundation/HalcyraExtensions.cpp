@@ -4,6 +4,7 @@
 #include <glm/trigonometric.hpp>
 
 #include "engine/input/Input.h"
+#include "game/foundation/RandomBetween.h"
 
 namespace Halcyra::HalcyraExtensions {
 namespace {
@@ -15,8 +16,7 @@ constexpr float kFullTurn = 360;
 
 Vec3 RandomPoint(const Bounds& bounds) {
   Vec3 point{0};
-  for (int axis = 0; axis < Vec3::length(); ++axis)
-    point[axis] = GameRandom().Float(bounds.min[axis], bounds.max[axis]);
+  for (int axis = 0; axis < Vec3::length(); ++axis) point[axis] = RandomBetween(bounds.min[axis], bounds.max[axis]);
   return point;
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <stdexcept>
+#include <string>
 #include <utility>
 
 namespace Halcyra {
@@ -12,12 +13,28 @@ constexpr const char* kProtocols = "http,https";
 constexpr long kMaxRedirects = 5;
 constexpr float kMillisecondsPerSecond = 1000;
 
-size_t Append(const char* bytes, size_t size, size_t count, std::string* body) {
-  body->append(bytes, size * count);
-  return size * count;
+std::string TooLargeMessage() {
+  return "the answer is larger than " + std::to_string(Http::kMaxBodyBytes >> 20) + " MiB";
 }
 
-void Configure(CURL* handle, const HttpRequest& request, std::string& body) {
+// What has come of the body so far.
+struct Received {
+  std::string body;
+  bool isTooLarge = false;
+};
+
+// Taking less than it is given ends the transfer.
+size_t Append(const char* bytes, size_t size, size_t count, Received* received) {
+  const size_t total = size * count;
+  if (received->body.size() + total > Http::kMaxBodyBytes) {
+    received->isTooLarge = true;
+    return 0;
+  }
+  received->body.append(bytes, total);
+  return total;
+}
+
+void Configure(CURL* handle, const HttpRequest& request, Received& received) {
   curl_easy_setopt(handle, CURLOPT_URL, request.url.c_str());
   curl_easy_setopt(handle, CURLOPT_PROTOCOLS_STR, kProtocols);
   curl_easy_setopt(handle, CURLOPT_FOLLOWLOCATION, 1L);
@@ -28,8 +45,10 @@ void Configure(CURL* handle, const HttpRequest& request, std::string& body) {
   curl_easy_setopt(handle, CURLOPT_NOSIGNAL, 1L);
   // Otherwise giving up on a request holds the frame until its name look-up has ended.
   curl_easy_setopt(handle, CURLOPT_QUICK_EXIT, 1L);
+  // Refuses at once an answer that announces its size, and Append one that does not.
+  curl_easy_setopt(handle, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(Http::kMaxBodyBytes));
   curl_easy_setopt(handle, CURLOPT_WRITEFUNCTION, Append);
-  curl_easy_setopt(handle, CURLOPT_WRITEDATA, &body);
+  curl_easy_setopt(handle, CURLOPT_WRITEDATA, &received);
   if (request.form) curl_easy_setopt(handle, CURLOPT_COPYPOSTFIELDS, request.form->c_str());
 }
 
@@ -40,12 +59,12 @@ struct CurlHttp::Transfer {
   CURLM* multi;
   CURL* handle = curl_easy_init();
   Completion completion;
-  std::string body;
+  Received received;
 
   Transfer(CURLM* multi, const HttpRequest& request, Completion completion)
       : multi(multi), completion(std::move(completion)) {
     if (!handle) throw std::runtime_error("cannot start an HTTP request");
-    Configure(handle, request, body);
+    Configure(handle, request, received);
     curl_multi_add_handle(multi, handle);
   }
   Transfer(const Transfer&) = delete;
@@ -56,10 +75,11 @@ struct CurlHttp::Transfer {
   }
 
   HttpResponse TakeResponse(CURLcode result) {
+    if (received.isTooLarge || result == CURLE_FILESIZE_EXCEEDED) return {.error = TooLargeMessage()};
     if (result != CURLE_OK) return {.error = curl_easy_strerror(result)};
     long status = 0;
     curl_easy_getinfo(handle, CURLINFO_RESPONSE_CODE, &status);
-    return {.status = static_cast<int>(status), .body = std::move(body)};
+    return {.status = static_cast<int>(status), .body = std::move(received.body)};
   }
 };
 

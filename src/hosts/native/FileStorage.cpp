@@ -3,8 +3,10 @@
 #include <fcntl.h>
 #include <fmt/format.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <stdexcept>
@@ -39,10 +41,20 @@ class OpenFile final {
   OpenFile& operator=(const OpenFile&) = delete;
   ~OpenFile() { close(descriptor); }
 
-  std::string ReadAll() const {
+  struct stat Status() const {
+    struct stat status {};
+    Checked([&] { return fstat(descriptor, &status); });
+    return status;
+  }
+
+  // Up to the end, or up to `mostBytes`.
+  std::string ReadAll(size_t mostBytes) const {
     std::string content;
     std::array<char, kReadChunkBytes> chunk{};
-    while (const auto count = Checked([&] { return read(descriptor, chunk.data(), chunk.size()); })) {
+    while (content.size() < mostBytes) {
+      const size_t wanted = std::min(chunk.size(), mostBytes - content.size());
+      const auto count = Checked([&] { return read(descriptor, chunk.data(), wanted); });
+      if (count == 0) break;
       content.append(chunk.data(), static_cast<size_t>(count));
     }
     return content;
@@ -99,13 +111,28 @@ FileStorage::~FileStorage() {
   worker.join();
 }
 
+// Only a regular file of a size that the game could have written is read. A pipe, a device or a huge file put in
+// its place would otherwise hold the game, or fill its memory.
 std::optional<std::string> FileStorage::Read(const std::string& name) {
   Flush();
+  const fs::path path = folder / name;
+  const auto refuse = [&path](std::string_view reason) {
+    return std::runtime_error(fmt::format("cannot read {}: {}", path.string(), reason));
+  };
+  const std::string tooLarge = fmt::format("it is larger than {} MiB", kMaxFileBytes >> 20);
   try {
-    return OpenFile(folder / name, O_RDONLY).ReadAll();
+    // Without it, opening a pipe waits for something to write to it.
+    const OpenFile file(path, O_RDONLY | O_NONBLOCK);
+    const struct stat status = file.Status();
+    if (!S_ISREG(status.st_mode)) throw refuse("it is not a regular file");
+    if (static_cast<uintmax_t>(status.st_size) > kMaxFileBytes) throw refuse(tooLarge);
+    // It may still grow while it is read.
+    std::string content = file.ReadAll(kMaxFileBytes + 1);
+    if (content.size() > kMaxFileBytes) throw refuse(tooLarge);
+    return content;
   } catch (const std::system_error& error) {
     if (error.code() == std::errc::no_such_file_or_directory) return std::nullopt;
-    throw std::runtime_error(Describe("read", folder / name, error.code()));
+    throw std::runtime_error(Describe("read", path, error.code()));
   }
 }
 

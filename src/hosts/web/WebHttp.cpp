@@ -7,7 +7,8 @@ namespace Halcyra {
 void WebHttp::Send(HttpRequest request, Completion completion) {
   const PageValue form = request.form ? PageValue(*request.form) : PageValue::null();
   pending.push_back(
-      {devices.call<PageValue>("send", request.url, form, request.timeoutSeconds), std::move(completion)});
+      {devices.call<PageValue>("send", request.url, form, request.timeoutSeconds, static_cast<double>(kMaxBodyBytes)),
+       std::move(completion)});
 }
 
 // It searches afresh after each completion, which may have sent or cancelled.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <stdexcept>
+#include <string>
 #include <utility>
 
 #include "engine/platform/Storage.h"
@@ -13,7 +14,15 @@ class WebStorage final : public Storage {
  public:
   explicit WebStorage(PageValue files) : files(std::move(files)) {}
 
-  std::optional<std::string> Read(const std::string& name) override { return OptionalText(Attempt("read", name)); }
+  // The browser bounds its storage, yet another page of the same site could fill it.
+  std::optional<std::string> Read(const std::string& name) override {
+    auto text = OptionalText(Attempt("read", name));
+    if (text && text->size() > kMaxFileBytes) {
+      throw std::runtime_error("cannot read " + name + ": it is larger than " + std::to_string(kMaxFileBytes >> 20) +
+                               " MiB");
+    }
+    return text;
+  }
   void Replace(const std::string& name, std::string content) override { files.call<void>("replace", name, content); }
   std::optional<std::string> TakeFailure(const std::string& name) override {
     return OptionalText(files.call<PageValue>("takeFailure", name));

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string>
+#include <utility>
+
 #include "services/MediationService.h"
 #include "services/local/LocalAnchoredAd.h"
 #include "services/local/LocalFullScreenAd.h"
@@ -16,8 +19,10 @@ class LocalMediation final : public MediationService {
         banner(source, AdKind::Banner, "Banner placeholder"),
         rectangle(source, AdKind::Rectangle, "Rectangle placeholder") {}
 
-  // Test ads are the same for everybody.
-  void SetUserId(std::string /*id*/) override {}
+  // A real service sends it with its requests, so that its reports and reward callbacks name the player. Test ads
+  // are the same for everybody, so here it is only kept.
+  void SetUserId(std::string id) override { userId = std::move(id); }
+  const std::string& UserId() const { return userId; }
   void Initialise() override {
     context.Post([this] { initialised.Raise(); });
   }
@@ -32,6 +37,7 @@ class LocalMediation final : public MediationService {
 
  private:
   LocalContext& context;
+  std::string userId;
   LocalFullScreenAd appOpen;
   LocalFullScreenAd interstitial;
   LocalFullScreenAd rewarded;

@@ -45,7 +45,9 @@ void LocalRemoteConfig::Fetch(double cacheSeconds, Completion completion) {
     const auto receive = [this, completion](const HttpResponse& response) { Receive(response, completion); };
     Platform::Current().http.Send({.url = source}, Callback<HttpResponse>(&context, receive));
   } else {
-    Keep(ParseValues(Platform::Current().assets.Read(source).value_or("")), completion);
+    // A file is held to the bound of an answer from a server, which the cached copy in the installation relies on.
+    const std::string text = Platform::Current().assets.Read(source).value_or("");
+    Keep(text.size() <= Http::kMaxBodyBytes ? ParseValues(text) : std::nullopt, completion);
   }
 }
 

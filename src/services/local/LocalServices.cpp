@@ -56,4 +56,6 @@ bool LocalServices::IsAdPlaying() const { return providers->ads.screen.IsCountin
 
 void LocalServices::CloseAd() { providers->ads.screen.Close(); }
 
+const std::string& LocalServices::MediationUserId() const { return providers->mediation.UserId(); }
+
 }  // namespace Halcyra

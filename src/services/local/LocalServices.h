@@ -3,6 +3,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
 namespace Halcyra {
 
@@ -19,6 +20,8 @@ class LocalServices final {
   bool IsAdPlaying() const;
   // Does what its close button does.
   void CloseAd();
+  // Whom the ad mediation was told that the player is.
+  const std::string& MediationUserId() const;
 
  private:
   struct Providers;

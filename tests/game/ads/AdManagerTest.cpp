@@ -1,6 +1,9 @@
 #include "game/ads/AdManager.h"
 #include "game/ads/HalcyraAdManager.h"
 #include "game/core/PlayerDataManager.h"
+#include "services/AttributionService.h"
+#include "services/Services.h"
+#include "services/local/LocalServices.h"
 #include "support/GameTest.h"
 
 namespace Halcyra {
@@ -24,6 +27,16 @@ TEST_F(Ads, RequestsBeforeInitDoNothing) {
           within 7 visible TestCollapsible
           expect state TestCollapsible/txtCaption text */1
           expect hidden TestRectangle)");
+}
+
+TEST_F(Ads, TheMediationIsToldThePlayerByTheAttributionIdWhenItStarts) {
+  Play("consent ask \n wait 3 \n expect visible ConsentForm");
+  const LocalServices& services = player.Game().GetServices();
+  EXPECT_EQ(services.MediationUserId(), "");
+  Play("tap ConsentForm/btnAccept \n wait 0.1");
+  const std::string id = Services::Current().attribution.DeviceId();
+  EXPECT_THAT(id, testing::Not(testing::IsEmpty()));
+  EXPECT_EQ(services.MediationUserId(), id);
 }
 
 TEST_F(Ads, TwoRequestsShareOneNoticeAndTheLaterPlacement) {

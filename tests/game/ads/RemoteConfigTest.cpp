@@ -1,7 +1,9 @@
+#include "engine/platform/Http.h"
 #include "engine/storage/Preferences.h"
 #include "game/ads/AnalyticsRevenueAds.h"
 #include "game/ads/ZephonRemoteConfig.h"
 #include "support/GameServiceTest.h"
+#include "support/LoopbackServer.h"
 
 namespace Halcyra {
 namespace {
@@ -52,6 +54,33 @@ TEST_F(RemoteConfig, ValuesAreCachedForThreeHours) {
   host.clocks.now.seconds += 10;
   StartServices();
   EXPECT_EQ(GetIntConfig("key", 0), 2);
+}
+
+TEST_F(RemoteConfig, EveryFailedFetchSaysSoInTheSameWords) {
+  LoopbackServer server;
+  const SilentServer silent;
+  const struct {
+    const char* what;
+    std::string address;
+    int status;
+    std::string body;
+  } cases[] = {
+      {"a refusal", server.Address(), 500, R"({"key": "1"})"},
+      {"a body that is too large", server.Address(), 200, R"({"key": "1"})" + std::string(Http::kMaxBodyBytes, ' ')},
+      {"a server that says nothing", silent.Address(), 0, ""},
+  };
+  for (const auto& each : cases) {
+    SCOPED_TRACE(each.what);
+    ChangeSetting("remoteConfigSource", each.address + "/config.json");
+    server.Answer(each.status, each.body);
+    const size_t linesBefore = host.diagnostics.LogLines().size();
+    const GameService& service = StartServices();
+    StepUntil([&service] { return service.IsLoadRemoteConfigSucces; });
+    const std::vector<std::string> lines = host.diagnostics.LogLines();
+    EXPECT_THAT(std::vector(lines.begin() + static_cast<std::ptrdiff_t>(linesBefore), lines.end()),
+                testing::IsSupersetOf({"Fetch encountered an error.", "Fetch failed for unknown reason"}));
+    EXPECT_EQ(GetIntConfig("key", 0), 0);
+  }
 }
 
 TEST_F(RemoteConfig, FailedDependencyCheckStartsNothing) {

@@ -53,6 +53,16 @@ TEST_F(Helpers, AnglesStayBelowAFullTurn) {
   EXPECT_LT(GetAngleFromVector({1, 0, -1e-9f}), 360);
 }
 
+TEST_F(Helpers, ARandomPointLiesInItsBoxAndIsExactOnAFlatSide) {
+  const Bounds box{{0.1f, -7.3f, 2.9f}, {0.1f, 0.7f, 2.9f}};
+  for (int i = 0; i < 1000; ++i) {
+    const Vec3 point = RandomPoint(box);
+    ASSERT_EQ(point.x, 0.1f);
+    ASSERT_EQ(point.z, 2.9f);
+    ASSERT_TRUE(point.y >= -7.3f && point.y <= 0.7f) << point.y;
+  }
+}
+
 TEST_F(Helpers, ADeckIsDealtWholeAndAnEmptyOneThrows) {
   for (const bool retainsOrder : {false, true}) {
     std::vector<std::string> deck{"a", "b", "c", "d", "e"};

@@ -142,7 +142,13 @@ TEST_F(UtilitiesTest, TheTablesKeepTheirBounds) {
   EXPECT_EQ(GetColorAt(141), BestRed);
   EXPECT_EQ(GetColorAt(142), kWhite);
   EXPECT_THROW(GetColorAt(-1), std::logic_error);
-  EXPECT_EQ(RandomColor(Red, Teal, Teal), Teal);
+  // Teal's channels are no round numbers, so a draw that blends the two ends is often a step off.
+  for (int i = 0; i < 1000; ++i) ASSERT_EQ(RandomColor(Red, Teal, Teal), Teal) << "draw " << i;
+  for (int i = 0; i < 1000; ++i) {
+    const Color drawn = RandomColor(Red, Teal, Gold);
+    ASSERT_TRUE(glm::all(glm::greaterThanEqual(drawn, glm::min(Teal, Gold))) &&
+                glm::all(glm::lessThanEqual(drawn, glm::max(Teal, Gold))));
+  }
 
   std::set<std::string_view> names;
   for (int i = 0; i < 3000; ++i) {

@@ -45,6 +45,27 @@ TEST_F(CurlHttpTest, WhatGivesNoHttpAnswerIsAnError) {
   }
 }
 
+TEST_F(CurlHttpTest, ABodyLargerThanTheBoundIsAnErrorWhetherOrNotItsLengthIsAnnounced) {
+  for (const bool announcesLength : {true, false}) {
+    SCOPED_TRACE(announcesLength ? "announced" : "unannounced");
+    server.Answer(200, std::string(Http::kMaxBodyBytes, 'a'), announcesLength);
+    EXPECT_EQ(Fetch({server.Address()}).body.size(), Http::kMaxBodyBytes);
+
+    server.Answer(200, std::string(Http::kMaxBodyBytes + 1, 'a'), announcesLength);
+    const HttpResponse response = Fetch({server.Address()});
+    EXPECT_EQ(response.error, "the answer is larger than 1 MiB");
+    EXPECT_EQ(response.body, "");
+  }
+}
+
+TEST_F(CurlHttpTest, AServerThatSaysNothingTimesOut) {
+  const SilentServer silent;
+  const auto start = std::chrono::steady_clock::now();
+  const HttpResponse response = Fetch({.url = silent.Address(), .timeoutSeconds = 0.2f});
+  EXPECT_THAT(response.error, testing::HasSubstr("Timeout"));
+  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5));
+}
+
 TEST_F(CurlHttpTest, ACompletionMayCancelOthersThatHaveFinishedToo) {
   int completions = 0;
   for (int request = 0; request < 3; ++request) {

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <sys/mman.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -8,6 +9,8 @@
 #include <chrono>
 #include <csignal>
 #include <cstdlib>
+#include <fstream>
+#include <functional>
 #include <string>
 
 #include "hosts/native/FileStorage.h"
@@ -130,6 +133,67 @@ TEST_F(FileStorageTest, ClosingFinishesTheWritesAndMakesTheFolder) {
   }
   EXPECT_EQ(FileStorage(unmade).Read(kName), "50");
   EXPECT_EQ(FileStorage(unmade).Read("empty"), "");
+}
+
+enum class Outcome { Read, Refused, Stuck };
+
+// In a process of its own, which is killed if the read takes longer than any file of ours could: a mistake here
+// would otherwise hang the tests, or fill the machine's memory.
+Outcome ReadInAChild(const fs::path& folder) {
+  const pid_t reader = fork();
+  if (reader == 0) {
+    try {
+      FileStorage(folder).Read(kName);
+      _exit(0);
+    } catch (const std::runtime_error&) {
+      _exit(1);
+    }
+  }
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(2);
+  int status = 0;
+  while (waitpid(reader, &status, WNOHANG) == 0) {
+    if (std::chrono::steady_clock::now() > deadline) {
+      kill(reader, SIGKILL);
+      waitpid(reader, nullptr, 0);
+      return Outcome::Stuck;
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  return WIFEXITED(status) && WEXITSTATUS(status) == 0 ? Outcome::Read : Outcome::Refused;
+}
+
+TEST_F(FileStorageTest, OnlyARegularFileOfAtMostTheBoundIsRead) {
+  const fs::path file = folder / kName;
+  const auto writeBytes = [&](size_t count) {
+    fs::remove(file);
+    std::ofstream(file) << std::string(count, ' ');
+  };
+  const std::pair<std::string, std::function<void()>> cases[] = {
+      {"a pipe", [&] { mkfifo(file.c_str(), 0600); }},
+      {"a device", [&] { fs::create_symlink("/dev/zero", file); }},
+      {"a folder", [&] { fs::create_directory(file); }},
+      {"a file one byte too large", [&] { writeBytes(Storage::kMaxFileBytes + 1); }},
+  };
+  for (const auto& [what, make] : cases) {
+    SCOPED_TRACE(what);
+    make();
+    const Outcome outcome = ReadInAChild(folder);
+    EXPECT_EQ(outcome, Outcome::Refused);
+    FileStorage storage(folder);
+    // Only then is it safe to read here.
+    if (outcome == Outcome::Refused) {
+      EXPECT_THAT([&] { storage.Read(kName); }, testing::ThrowsMessage<std::runtime_error>(HasSubstr(kName)));
+    }
+    storage.SetAside(kName);
+    EXPECT_FALSE(fs::exists(fs::symlink_status(file)));
+    fs::remove_all(folder / "saved.json.damaged");
+  }
+
+  writeBytes(Storage::kMaxFileBytes);
+  EXPECT_EQ(FileStorage(folder).Read(kName)->size(), Storage::kMaxFileBytes);
+  fs::rename(file, folder / "target");
+  fs::create_symlink("target", file);
+  EXPECT_EQ(FileStorage(folder).Read(kName)->size(), Storage::kMaxFileBytes) << "through a link";
 }
 
 TEST_F(FileStorageTest, AnUnreadableFileThrowsAndNoneSetAsideIsEverOverwritten) {

@@ -165,18 +165,23 @@ test('the pieces of the mix join without a click', async (t) => {
   }));
 });
 
-test('a request brings any answer, and an error where there is none', async (t) => {
+test('a request brings any answer, and an error where there is none or it is too large', async (t) => {
+  const MOST_BYTES = 2 ** 20;
   const page = await blankPage(t);
   await page.route('**/echo', (route) => route.fulfill({status: 418, body: route.request().postData()}));
   await page.route('**/silence', () => {});
+  await page.route('**/large', (route) => route.fulfill({body: 'x'.repeat(MOST_BYTES + 1)}));
+  await page.route('**/largest', (route) => route.fulfill({body: 'x'.repeat(MOST_BYTES)}));
   const send = (url, form, timeoutSeconds) => page.evaluate(async (request) => {
     const transfer = new (await import('./http.js')).Transfer(...request);
     while (!transfer.response) await new Promise((resolve) => setTimeout(resolve));
     const {error, status, body} = transfer.response;
     return error || `${status} ${new TextDecoder().decode(body)}`;
-  }, [new URL(url, page.url()).href, form, timeoutSeconds]);
+  }, [new URL(url, page.url()).href, form, timeoutSeconds, MOST_BYTES]);
 
   assert.equal(await send('echo', 'a=1&b=2', 60), '418 a=1&b=2');
+  assert.equal(await send('large', null, 60), 'the answer is larger than 1 MiB');
+  assert.equal((await send('largest', null, 60)).length, '200 '.length + MOST_BYTES);
   assert.equal(await send('silence', null, 0.1), 'the request timed out');
   assert.equal(await send('data:,text', null, 60), 'unsupported protocol');
 });

@@ -69,5 +69,15 @@ TEST_F(LocalRecords, IdLastsUntilADamagedInstallationIsSetAside) {
   EXPECT_THAT(host.diagnostics.storageTroubles, testing::SizeIs(1));
 }
 
+TEST_F(LocalRecords, TheLineAboutADamagedFileQuotesItsBytesPrintably) {
+  // A letter, a terminal's command introducer in UTF-8, and a byte that is no UTF-8.
+  host.storage->Replace(Installation::kFileName, "{\"analyticsId\": \"\xC3\xA9\xC2\x9B\xFF\"}");
+  Launch();
+  ASSERT_THAT(host.diagnostics.storageTroubles, testing::SizeIs(1));
+  const std::string& line = host.diagnostics.storageTroubles.front();
+  EXPECT_THAT(line, testing::HasSubstr("'\"\xC3\xA9\\xC2\\x9B\\xFF'"));
+  EXPECT_THAT(line, testing::Not(testing::ContainsRegex("[[:cntrl:]]")));
+}
+
 }  // namespace
 }  // namespace Halcyra

@@ -1,3 +1,4 @@
+#include "engine/platform/Http.h"
 #include "services/RemoteConfigService.h"
 #include "support/LoopbackServer.h"
 #include "support/ServicesTest.h"
@@ -64,14 +65,15 @@ TEST_F(RemoteFetch, FailureKeepsTheLastGoodValues) {
 
   const struct {
     int status;
-    const char* body;
+    std::string body;
     FetchFailure failure;
   } cases[] = {{200, R"({"key": )", FetchFailure::Error},
                {200, "[]", FetchFailure::Error},
                {500, R"({"key": "bad"})", FetchFailure::Error},
+               {200, R"({"key": "too large"})" + std::string(Http::kMaxBodyBytes, ' '), FetchFailure::Error},
                {429, "", FetchFailure::Throttled}};
   for (const auto& each : cases) {
-    SCOPED_TRACE(each.body);
+    SCOPED_TRACE(each.body.substr(0, 20));
     server.Answer(each.status, each.body);
     const FetchInfo info = LaunchAndFetch();
     EXPECT_EQ(info.status, FetchStatus::Failure);
@@ -85,6 +87,10 @@ TEST_F(RemoteFetch, SourceMayBeAFile) {
   EXPECT_EQ(LaunchAndFetch().status, FetchStatus::Failure);
   host.assets.patches["data/tuning.json"] = R"({"key": "from a file"})";
   EXPECT_EQ(ValueAfter(0), "from a file");
+
+  host.assets.patches["data/tuning.json"] = R"({"key": "too large"})" + std::string(Http::kMaxBodyBytes, ' ');
+  EXPECT_EQ(ValueAfter(kCacheSeconds), "from a file");
+  EXPECT_EQ(Remote().LastFetch().failure, FetchFailure::Error);
 }
 
 }  // namespace

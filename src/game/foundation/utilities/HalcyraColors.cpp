@@ -4,6 +4,7 @@
 
 #include "engine/core/Errors.h"
 #include "engine/core/Random.h"
+#include "game/foundation/RandomBetween.h"
 
 namespace Halcyra::inline Utilities::HalcyraColors {
 namespace {
@@ -60,8 +61,9 @@ Color GetColorAt(int index) {
 Color RandomColor() { return GetColorAt(GameRandom().Int(0, kKeywordCount)); }
 
 Color RandomColor(Color /*color*/, Color min, Color max) {
-  const Vec3 rgb = GameRandom().InBox(min, max);
-  return {rgb, GameRandom().Float(min.a, max.a)};
+  // A braced list is evaluated in its order, so red is drawn first and alpha last.
+  return {RandomBetween(min.r, max.r), RandomBetween(min.g, max.g), RandomBetween(min.b, max.b),
+          RandomBetween(min.a, max.a)};
 }
 
 Color Colorize(Color originalColor, Color targetColor, ColoringMode coloringMode, float lerpAmount) {

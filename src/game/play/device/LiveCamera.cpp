@@ -29,7 +29,9 @@ void LiveCamera::PlayCamera() {
   if (!backCam) {
     const std::vector<CameraDevice> devices = Platform::Current().cameras.Devices();
     if (devices.empty()) {
+      // Shown black, so that the press is seen to have done something; the button's icon stays off.
       background->color = kBlack;
+      background->Owner().SetActive(true);
       return;
     }
     backCam = CameraView::MakeTexture(devices.front());

@@ -21,8 +21,8 @@ export class Devices {
     if (navigator.userActivation?.hasBeenActive !== false) navigator.vibrate?.(milliseconds);
   }
 
-  send(url, form, timeoutSeconds) {
-    return new Transfer(url, form, timeoutSeconds);
+  send(url, form, timeoutSeconds, mostBytes) {
+    return new Transfer(url, form, timeoutSeconds, mostBytes);
   }
 
   // A phone has no console to look at, so the player is told too, once.

@@ -74,14 +74,23 @@ TEST_F(LiveCameraTest, OneTextureServesOneScreenAfterAnother) {
   EXPECT_FALSE(view.object.IsActiveSelf());
 }
 
-TEST_F(LiveCameraTest, WithoutACameraEachPressTriesAgain) {
-  camera.ToggleCam();
-  Step();
-  ExpectStopped();
+TEST_F(LiveCameraTest, WithoutACameraTheViewTurnsBlackAndEachPressTriesAgain) {
+  for (int press = 0; press < 2; ++press) {
+    camera.ToggleCam();
+    Step();
+    EXPECT_TRUE(view.object.IsActiveSelf());
+    EXPECT_EQ(view.image.color, kBlack);
+    EXPECT_EQ(view.image.texture, nullptr);
+    EXPECT_EQ(view.button.sprite, &off);
+  }
 
   GiveCamera(1280, 720);
   camera.ToggleCam();
-  EXPECT_TRUE(view.object.IsActiveSelf());
+  Step();
+  EXPECT_EQ(view.image.color, kWhite);
+  EXPECT_EQ(view.button.sprite, &on);
+  camera.StopCamera();
+  EXPECT_FALSE(view.object.IsActiveSelf());
 }
 
 TEST_F(LiveCameraTest, WaitsUnfittedForTheFirstPictureAndGivesUpWhenRefused) {
