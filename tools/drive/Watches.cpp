@@ -153,7 +153,8 @@ void CoverWatch::Check(UIGameplay* playing) {
   // Play may have gone on between one ad and the next.
   if (isCovered && (!wasCovered || adClosed)) coveredSince = time;
 
-  const bool isSettled = isCovered && wasCovered && playing == screenBefore && time - coveredSince > kCoverGraceSeconds;
+  const bool isSettled =
+      isCovered && wasCovered && playing == screenBefore.Get() && time - coveredSince > kCoverGraceSeconds;
   if (isSettled) {
     const bool isExhaling = IsExhaling(*playing);
     const std::string where = fmt::format("under {}{}", covers, WayIn(*playing));
@@ -226,11 +227,10 @@ void AdLoadWatch::Check() {
   }
 }
 
-// Each launch has services of its own.
+// Each launch has services of its own, which may even stand where the last ones stood.
 void AdLoadWatch::Bind() {
-  const MediationService* services = &Services::Current().mediation;
-  if (services != boundTo) {
-    boundTo = services;
+  if (!launch) {
+    launch = GameManager::Instance();
     controller = {};
     controllerTasks = 0;
     formats = {};

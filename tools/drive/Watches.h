@@ -15,8 +15,8 @@
 namespace Halcyra {
 
 class FullScreenAd;
+class GameManager;
 class MaxMediationController;
-class MediationService;
 class Object;
 class UIGameplay;
 
@@ -61,7 +61,7 @@ class CoverWatch final {
   bool wasCovered = false;
   double coveredSince = 0;
   Reading before;
-  const UIGameplay* screenBefore = nullptr;
+  Handle<UIGameplay> screenBefore;  // A handle, for a screen of the next launch may stand where this one stood.
   bool hasVibrated = false;
   bool hasLitTorch = false;
   bool hasAdClosed = false;
@@ -98,7 +98,7 @@ class AdLoadWatch final {
   Format* FindFormat(Predicate isWanted);
 
   Object& owner;
-  const MediationService* boundTo = nullptr;
+  Handle<GameManager> launch;
   Handle<MaxMediationController> controller;
   size_t controllerTasks = 0;
   std::array<Format, kFormats.size()> formats;
