@@ -71,4 +71,9 @@ Entrance ParseEntrance(Words& words) {
   });
 }
 
+Entrance EntranceNamed(std::string_view name) {
+  Words words(name);
+  return ParseEntrance(words);
+}
+
 }  // namespace Halcyra::Drive

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 namespace Halcyra::Drive {
 
 class Words;
@@ -9,5 +11,7 @@ using Entrance = void (*)();
 
 // Reads what follows `open`.
 Entrance ParseEntrance(Words& words);
+// The same for one word, as in "win".
+Entrance EntranceNamed(std::string_view name);
 
 }  // namespace Halcyra::Drive

@@ -77,7 +77,7 @@ void CheckMagazine(const UIGameplay& screen) {
 
 }  // namespace
 
-Invariants::Invariants(Player& player) : player(player) {
+Invariants::Invariants(Player& player) : player(player), coverWatch(player, *this), adLoadWatch(player, *this) {
   player.stepped.Add(this, &Invariants::Check);
   player.host.phone.vibrated.Add(this, [this](int64_t) { hasVibrated = true; });
   player.conditions.adEvent.Add(this, [this](AdKind kind, std::string_view what, std::string_view) {
@@ -104,6 +104,13 @@ void Invariants::Check() {
   Demand(playScreens <= 1, "two play screens are open");
   Demand(shops <= 1, "two shops are open");
   CheckQuiet(playScreens > 0);
+
+  UIGameplay* playing = PlayingScreen();
+  CheckRefillDialog(playing);
+  coverWatch.Check(playing);
+  adLoadWatch.Check();
+  winWatch.Check();
+  shellWatch.Check();
 }
 
 // The frame in which play ends may still have had a shot in it.

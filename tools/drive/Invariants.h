@@ -5,6 +5,7 @@
 #include <set>
 #include <string>
 
+#include "drive/Watches.h"
 #include "engine/core/Object.h"
 
 namespace Halcyra::Drive {
@@ -24,6 +25,8 @@ class Invariants final : public Object {
 
   const std::set<std::string>& ScreensReached() const { return screensReached; }
   const Census& Peak() const { return peak; }
+  // The win screen's Init has just been called.
+  void NoteWinOpened() { winWatch.NoteOpened(); }
 
  private:
   void Check();
@@ -33,6 +36,10 @@ class Invariants final : public Object {
   void CountPayments();
 
   Player& player;
+  CoverWatch coverWatch;
+  AdLoadWatch adLoadWatch;
+  WinWatch winWatch;
+  ShellWatch shellWatch;
   std::set<std::string> screensReached;
   Census peak;
   float secondsSincePlay = 0;

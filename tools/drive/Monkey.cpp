@@ -4,19 +4,32 @@
 
 #include <array>
 #include <stdexcept>
+#include <string_view>
 
+#include "drive/Entrances.h"
 #include "drive/Invariants.h"
 #include "drive/ObjectPath.h"
 #include "drive/Player.h"
 #include "engine/input/Input.h"
 #include "engine/scene/World.h"
+#include "engine/ui/Button.h"
+#include "game/core/GameManager.h"
+#include "game/foundation/ButtonHold.h"
+#include "game/play/InputModes.h"
+#include "game/play/UIGameplayItem.h"
+#include "game/play/saber/UIGameplaySaber.h"
 #include "services/local/LocalServices.h"
 
 namespace Halcyra::Drive {
 namespace {
 
 constexpr int kFingers = 4;
+// The combinations hold the hold area with one beyond those.
+constexpr int kComboFinger = kFingers;
 constexpr int kLongestWalk = 120;
+// The win screen is the one with a delayed close, so it comes up most.
+constexpr std::array<std::string_view, 8> kRewardScreens{"win",    "win",   "win",  "chests",
+                                                         "reward", "wheel", "lose", "progress"};
 
 // Every active object that handles a press.
 std::vector<SceneObject*> Controls() {
@@ -45,7 +58,8 @@ bool IsInLobby() {
 Monkey::Monkey(Player& player) : player(player), random(player.host.clocks.RandomSeed()) {}
 
 void Monkey::Play(int events) {
-  const Invariants invariants(player);
+  Invariants watcher(player);
+  invariants = &watcher;
   int event = 0;
   try {
     for (; event < events; ++event) {
@@ -54,16 +68,18 @@ void Monkey::Play(int events) {
     }
     WalkBackToLobby();
   } catch (const std::exception& error) {
+    invariants = nullptr;
     throw std::runtime_error(fmt::format("event {} with --seed {}: {}", event + 1, player.options.seed, error.what()));
   }
+  invariants = nullptr;
 
-  for (const std::string& screen : invariants.ScreensReached()) player.Print("monkey reached " + screen);
-  const Invariants::Census& peak = invariants.Peak();
+  for (const std::string& screen : watcher.ScreensReached()) player.Print("monkey reached " + screen);
+  const Invariants::Census& peak = watcher.Peak();
   player.Print(fmt::format("monkey peak {} objects, {} tweens, {} routines", peak.objects, peak.tweens, peak.routines));
 }
 
 void Monkey::MakeRandomMove() {
-  static constexpr std::array<Move, 15> kMoves{{{3400, &Monkey::TapControl},
+  static constexpr std::array<Move, 19> kMoves{{{3400, &Monkey::TapControl},
                                                 {500, &Monkey::TapAnywhere},
                                                 {700, &Monkey::Hold},
                                                 {1200, &Monkey::PressOrLiftFinger},
@@ -77,7 +93,11 @@ void Monkey::MakeRandomMove() {
                                                 {5, &Monkey::ChangeConsent},
                                                 {50, &Monkey::Leave},
                                                 {42, &Monkey::MoveClock},
-                                                {3, &Monkey::Restart}}};
+                                                {3, &Monkey::Restart},
+                                                {60, &Monkey::FireAndBoost},
+                                                {60, &Monkey::BackDuringFire},
+                                                {80, &Monkey::CoverPlay},
+                                                {60, &Monkey::OpenRewardTwice}}};
   int total = 0;
   for (const Move& move : kMoves) total += move.weight;
   int roll = random.Int(0, total);
@@ -165,6 +185,99 @@ void Monkey::Restart() {
   // The one that is left is the watcher of the invariants.
   if (Object::LiveCount() > 1) throw std::runtime_error("objects have outlived their run");
   player.Launch();
+}
+
+// A boost whose video pays while the item is held, or just before it is held. A gun then runs dry as the boosted
+// magazine comes.
+void Monkey::FireAndBoost() {
+  UIGameplay* screen = GameManager::Instance() ? PlayingScreen() : nullptr;
+  if (!screen) return;
+  PickTouchMode(*screen);
+  const bool firesFirst = OneIn(2) && PressHoldArea(*screen);
+  if (firesFirst) player.Wait(random.Float(0, 1.5f));
+  TapIfTouchable(screen->btnBoostEnergy->Owner());
+  if (player.Game().GetServices().IsAdOnScreen()) player.CloseAd(!OneIn(4));
+  LiftHoldArea();
+  if (PressHoldArea(*screen)) player.Wait(random.Float(0, 4));
+  LiftHoldArea();
+}
+
+// Leaving while the item runs out. A full gauge lasts 5 s.
+void Monkey::BackDuringFire() {
+  UIGameplay* screen = GameManager::Instance() ? PlayingScreen() : nullptr;
+  if (!screen) return;
+  PickTouchMode(*screen);
+  if (!PressHoldArea(*screen)) return;
+  player.Wait(random.Float(0, OneIn(2) ? 1.5f : 6));
+  TapIfTouchable(screen->btnBack->Owner());
+  player.Wait(random.Float(0, 1.5f));
+  LiftHoldArea();
+}
+
+// Settings over play that goes on without a finger: shakes in shake mode, or the saber lit by its colour panel. Its
+// button may also bring the ad-break notice.
+void Monkey::CoverPlay() {
+  UIGameplay* screen = GameManager::Instance() ? PlayingScreen() : nullptr;
+  if (!screen) return;
+  auto* item = dynamic_cast<UIGameplayItem*>(screen);
+  auto* saber = dynamic_cast<UIGameplaySaber*>(screen);
+  if (saber && OneIn(2)) {
+    TapIfTouchable(saber->btnColor->Owner());
+  } else if (item && item->inputModes) {
+    TapIfTouchable(item->inputModes->BtnInputType.back()->Owner());
+  }
+  if (OneIn(4)) PressHoldArea(*screen);
+  TapIfTouchable(screen->btnSetting->Owner());
+  if (OneIn(2)) {
+    player.Shake(random.Float(1, 5), random.Float(0.2f, 1));
+  } else {
+    player.Wait(random.Float(0, 6));
+  }
+  LiftHoldArea();
+}
+
+// Opens a reward screen, perhaps touches it, and opens it again before what the first opening began has ended. Only
+// from the lobby, where a flow would open them: over play or a shop they would leave two screens usable.
+void Monkey::OpenRewardTwice() {
+  if (!IsInLobby()) return;
+  const std::string_view name = random.Pick(kRewardScreens);
+  const Entrance open = EntranceNamed(name);
+  for (int opening = 0; opening < 2; ++opening) {
+    if (opening > 0) {
+      player.Wait(random.Float(0, 0.8f));
+      for (int taps = random.Int(0, 3); taps > 0; --taps) {
+        TapControl();
+        player.Wait(random.Float(0, 0.5f));
+      }
+    }
+    open();
+    if (name == "win") invariants->NoteWinOpened();
+  }
+}
+
+bool Monkey::TapIfTouchable(SceneObject& control) {
+  if (ObstacleTo(control)) return false;
+  player.Tap(PixelOf(control));
+  return true;
+}
+
+bool Monkey::PressHoldArea(const UIGameplay& screen) {
+  SceneObject& area = screen.MobileInput().Owner();
+  if (player.IsDown(kComboFinger) || ObstacleTo(area)) return false;
+  player.Press(kComboFinger, PixelOf(area));
+  return true;
+}
+
+void Monkey::LiftHoldArea() {
+  if (player.IsDown(kComboFinger)) player.Release(kComboFinger);
+}
+
+// One of the modes that fire while the area is held, now and then.
+void Monkey::PickTouchMode(const UIGameplay& screen) {
+  const auto* item = dynamic_cast<const UIGameplayItem*>(&screen);
+  if (!item || !item->inputModes || OneIn(2)) return;
+  const auto& buttons = item->inputModes->BtnInputType;
+  TapIfTouchable(buttons.at(static_cast<size_t>(random.Int(0, static_cast<int>(buttons.size()) - 1)))->Owner());
 }
 
 Vec2 Monkey::AnyPixel() { return Vec2(random.InBox(Vec3(0), Vec3(player.options.size, 0))); }

@@ -4,8 +4,14 @@
 #include "engine/core/Math.h"
 #include "engine/core/Random.h"
 
-namespace Halcyra::Drive {
+namespace Halcyra {
 
+class SceneObject;
+class UIGameplay;
+
+namespace Drive {
+
+class Invariants;
 class Player;
 
 class Monkey {
@@ -41,6 +47,18 @@ class Monkey {
   void MoveClock();
   void Restart();
 
+  // Combinations that play rarely meets by chance.
+  void FireAndBoost();
+  void BackDuringFire();
+  void CoverPlay();
+  void OpenRewardTwice();
+
+  bool TapIfTouchable(SceneObject& control);
+  // With a finger of its own, which the combination lifts before it ends. Answers whether the area took it.
+  bool PressHoldArea(const UIGameplay& screen);
+  void LiftHoldArea();
+  void PickTouchMode(const UIGameplay& screen);
+
   bool OneIn(int count) { return random.Int(0, count) == 0; }
   Vec2 AnyPixel();
   // A control that can be touched now, or any pixel if there is none.
@@ -48,6 +66,8 @@ class Monkey {
 
   Player& player;
   Random random;
+  Invariants* invariants = nullptr;
 };
 
-}  // namespace Halcyra::Drive
+}  // namespace Drive
+}  // namespace Halcyra

@@ -1,5 +1,7 @@
 #include "engine/scene/Scheduler.h"
 
+#include <algorithm>
+
 namespace Halcyra {
 
 bool Scheduler::Task::HasEnded() const { return !owner || owner->routineEpoch != epoch; }
@@ -33,6 +35,13 @@ void Scheduler::CancelAll(const Component& owner) {
   for (Timer& timer : timers) {
     if (timer.owner.Get() == &owner) timer.owner = nullptr;
   }
+}
+
+size_t Scheduler::CountOf(const Component& owner) const {
+  const auto isOwn = [&owner](const auto& entry) { return entry.owner.Get() == &owner; };
+  const auto isRunning = [&isOwn](const Task& task) { return !task.HasEnded() && isOwn(task); };
+  return static_cast<size_t>(std::count_if(tasks.begin(), tasks.end(), isRunning) +
+                             std::count_if(timers.begin(), timers.end(), isOwn));
 }
 
 // These loops go by index, because what they run may add entries.

@@ -1,6 +1,7 @@
 #include "engine/core/MainThreadQueue.h"
 #include "engine/core/RunLocal.h"
 #include "engine/scene/Scenes.h"
+#include "engine/scene/Scheduler.h"
 #include "engine/tween/Tweens.h"
 #include "support/EngineTest.h"
 
@@ -162,12 +163,16 @@ TEST_F(SceneTest, TimedCallsSurviveDeactivationAndRoutinesDoNot) {
   witness.StartRoutine(NoteAfter(WaitSeconds{0.25f}, "routine"));
   witness.CallAfter(0.25f, [] { Note("timed call"); });
   witness.CancelCall(witness.CallAfter(0.25f, [] { Note("cancelled call"); }));
+  const Scheduler& scheduler = GameWorld().GetScheduler();
+  EXPECT_EQ(scheduler.CountOf(witness), 2);
   witness.Owner().SetActive(false);
   witness.StartRoutine(NoteAfter(WaitFrame{}, "late routine"));
   Step(14);
   EXPECT_THAT(TakeNotes(), ElementsAre("a disable"));
+  EXPECT_EQ(scheduler.CountOf(witness), 1);
   Step();
   EXPECT_THAT(TakeNotes(), ElementsAre("timed call"));
+  EXPECT_EQ(scheduler.CountOf(witness), 0);
 }
 
 TEST_F(SceneTest, AtTimeScaleZeroOnlyFramesGoOn) {

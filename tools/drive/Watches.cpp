@@ -1,0 +1,351 @@
+#include "drive/Watches.h"
+
+#include <fmt/core.h>
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <array>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+#include "drive/ObjectPath.h"
+#include "drive/Player.h"
+#include "engine/scene/Scheduler.h"
+#include "engine/scene/World.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "game/ads/AdNotiBreak.h"
+#include "game/ads/MaxMediationController.h"
+#include "game/core/GameManager.h"
+#include "game/core/PlayerDataManager.h"
+#include "game/play/InputModes.h"
+#include "game/play/UIGameplayEnergy.h"
+#include "game/play/gun/BulletShell.h"
+#include "game/play/gun/Gun.h"
+#include "game/play/saber/UIGameplaySaber.h"
+#include "game/play/strips/SlidingPanel.h"
+#include "game/play/vape/UIGameplayVape.h"
+#include "game/play/vape/Vape.h"
+#include "game/screens/UiController.h"
+#include "game/screens/UiMainLobby.h"
+#include "game/screens/popups/PopupDialogCanvas.h"
+#include "game/screens/popups/PopupRateGame.h"
+#include "game/screens/rewards/UiWin.h"
+#include "game/screens/settings/UISetting.h"
+#include "game/screens/shops/ShopCharacter.h"
+#include "services/MediationService.h"
+#include "services/ServiceSettings.h"
+#include "services/Services.h"
+#include "services/local/LocalServices.h"
+
+namespace Halcyra::Drive {
+namespace {
+
+constexpr std::array kItems{TypeEquipment::GUN, TypeEquipment::ELECTRIC_RACKET, TypeEquipment::VAPE,
+                            TypeEquipment::SPECIAL_GUN, TypeEquipment::LIGHT_SABER};
+
+// The longest that what an input began may go on under a cover: a burst of three at the slowest burst rate.
+constexpr double kCoverGraceSeconds = 0.3;
+// A shell waits 3 s before it goes back.
+constexpr double kLongestShellFlight = 3.5;
+
+void Demand(bool condition, std::string_view breach) {
+  if (!condition) throw std::runtime_error(std::string(breach));
+}
+
+bool IsShown(const SceneObject& object) { return object.IsActiveInHierarchy(); }
+
+template <typename Popup>
+bool IsShown() {
+  if (!Popup::Instantiated()) return false;  // Asking for the instance would make it.
+  const Handle<Popup> popup = Popup::Instance();
+  return popup && IsShown(popup->Owner());
+}
+
+// The caption of the dialog that each item opens when it runs out.
+std::string_view RefillTextOf(TypeEquipment item) {
+  switch (item) {
+    case TypeEquipment::GUN:
+    case TypeEquipment::SPECIAL_GUN:
+      return "Out of Bullet!";
+    case TypeEquipment::ELECTRIC_RACKET:
+    case TypeEquipment::LIGHT_SABER:
+      return "Out of Energy!";
+    default:
+      return "Out of Juices!";
+  }
+}
+
+bool IsRefillText(std::string_view text) {
+  return std::any_of(kItems.begin(), kItems.end(), [text](TypeEquipment item) { return RefillTextOf(item) == text; });
+}
+
+// The bullets, energy or juice left; nothing while the screen holds no model.
+std::optional<float> LevelOf(const UIGameplay& screen) {
+  if (const auto* gunScreen = dynamic_cast<const UIGameplayGun*>(&screen)) {
+    const Handle<Gun> gun = gunScreen->CurrentGun();
+    return gun ? std::optional<float>(static_cast<float>(gun->CurrentBullet())) : std::nullopt;
+  }
+  if (const auto* energyScreen = dynamic_cast<const UIGameplayEnergy*>(&screen)) return energyScreen->CurrentEnergy();
+  if (const auto* vapeScreen = dynamic_cast<const UIGameplayVape*>(&screen)) {
+    const Handle<Vape> vape = vapeScreen->CurrentVape();
+    return vape ? std::optional<float>(vape->CurrentJuice()) : std::nullopt;
+  }
+  return std::nullopt;
+}
+
+// The ways by which play may go on: for the one who reads a breach.
+std::string WayIn(const UIGameplay& screen) {
+  std::string ways;
+  if (screen.IsInputHolding()) ways += ", with the hold area held";
+  const auto* item = dynamic_cast<const UIGameplayItem*>(&screen);
+  if (item && item->inputModes && item->inputModes->IsShakeMode()) ways += ", in shake mode";
+  const auto* saber = dynamic_cast<const UIGameplaySaber*>(&screen);
+  if (saber && saber->colorRectTransform->IsOpen()) ways += ", with the colour panel open";
+  return ways;
+}
+
+}  // namespace
+
+UIGameplay* PlayingScreen() {
+  for (const TypeEquipment item : kItems) {
+    const Handle<UIGameplay> screen = UI::Hub().PlayScreenOf(item);
+    if (screen->IsPlaying()) return screen.Get();
+  }
+  return nullptr;
+}
+
+// The shop and the lobby come first, for a dialog left over from play stands over one of them.
+void CheckRefillDialog(const UIGameplay* playing) {
+  if (!IsShown<UI::PopupDialogCanvas>()) return;
+  const std::string& text = UI::PopupDialogCanvas::Instance()->text->text;
+  if (!IsRefillText(text)) return;
+
+  const UI::UiController& hub = UI::Hub();
+  for (const TypeEquipment item : kItems) {
+    Demand(!IsShown(hub.ShopOf(item)->Owner()), fmt::format("the dialog \"{}\" is open over a shop", text));
+  }
+  // The lobby stays under play.
+  Demand(playing || !IsShown(hub.UiMainLobby->Owner()), fmt::format("the dialog \"{}\" is open over the lobby", text));
+  Demand(playing && RefillTextOf(playing->typeEquipment) == text,
+         fmt::format("the dialog \"{}\" is open outside the play of its item", text));
+  const std::optional<float> level = LevelOf(*playing);
+  Demand(level && *level <= 0, fmt::format("the dialog \"{}\" is open over {} left", text, level.value_or(0)));
+}
+
+CoverWatch::CoverWatch(Player& player, Object& owner) : player(player) {
+  player.host.phone.vibrated.Add(&owner, [this](int64_t) { hasVibrated = true; });
+  player.host.phone.torchSwitched.Add(&owner, [this](bool isOn) { hasLitTorch = hasLitTorch || isOn; });
+  player.conditions.adEvent.Add(&owner, [this](AdKind, std::string_view what, std::string_view) {
+    hasAdClosed = hasAdClosed || what == "close";
+  });
+}
+
+void CoverWatch::Check(UIGameplay* playing) {
+  const bool vibrated = std::exchange(hasVibrated, false);
+  const bool litTorch = std::exchange(hasLitTorch, false);
+  const bool adClosed = std::exchange(hasAdClosed, false);
+  const std::string covers = playing ? CoversOfPlay() : "";
+  const bool isCovered = !covers.empty();
+  const Reading now = playing ? Read(*playing) : Reading{};
+  const double time = SystemLayer().clock.Time();
+  // Play may have gone on between one ad and the next.
+  if (isCovered && (!wasCovered || adClosed)) coveredSince = time;
+
+  const bool isSettled =
+      isCovered && wasCovered && playing == screenBefore.Get() && time - coveredSince > kCoverGraceSeconds;
+  if (isSettled) {
+    const bool isExhaling = IsExhaling(*playing);
+    const std::string where = fmt::format("under {}{}", covers, WayIn(*playing));
+    Demand(!vibrated || isExhaling, "the phone vibrates " + where);
+    Demand(!litTorch || isExhaling, "the torch lights " + where);
+    const bool isGun = dynamic_cast<const UIGameplayGun*>(playing) != nullptr;
+    Demand(!HasDrained(now), fmt::format("{} {}", isGun ? "the gun fires" : "a gauge drains", where));
+  }
+  wasCovered = isCovered;
+  before = now;
+  screenBefore = playing;
+}
+
+std::string CoverWatch::CoversOfPlay() {
+  std::vector<std::string_view> covers;
+  const auto note = [&covers](bool isCovering, std::string_view name) {
+    if (isCovering) covers.push_back(name);
+  };
+  const UI::UiController& hub = UI::Hub();
+  note(IsShown(hub.uISetting->Owner()), "Settings");
+  note(IsShown<UI::PopupDialogCanvas>(), "the dialog");
+  note(IsShown<UI::PopupRateGame>(), "the rate popup");
+  if (!reviewSheet) reviewSheet = FindObject("ReviewSheet");
+  note(reviewSheet && IsShown(*reviewSheet), "the review sheet");
+  note(GameWorld().clock.timeScale == 0, "the connectivity popup");
+  note(IsShown(hub.PopupAdNotiBreak->Owner()), "the ad-break notice");
+  note(player.Game().GetServices().IsAdOnScreen(), "a full-screen ad");
+  return fmt::format("{}", fmt::join(covers, " and "));
+}
+
+CoverWatch::Reading CoverWatch::Read(UIGameplay& screen) {
+  Reading reading{&screen, LevelOf(screen).value_or(0)};
+  if (const auto* gunScreen = dynamic_cast<const UIGameplayGun*>(&screen); gunScreen && gunScreen->CurrentGun()) {
+    reading.model = gunScreen->CurrentGun().Get();
+    reading.reloadedLevel = static_cast<float>(gunScreen->CurrentGun()->bulletMax);
+  }
+  if (const auto* vapeScreen = dynamic_cast<const UIGameplayVape*>(&screen); vapeScreen && vapeScreen->CurrentVape()) {
+    reading.model = vapeScreen->CurrentVape().Get();
+    reading.lung = vapeScreen->CurrentLung();
+  }
+  return reading;
+}
+
+// Letting go begins a breath out, which flickers, and ends in a cough if the lungs were full.
+bool CoverWatch::IsExhaling(const UIGameplay& screen) const {
+  return dynamic_cast<const UIGameplayVape*>(&screen) && !screen.IsInputHolding() && before.lung > 0;
+}
+
+// A plain reload that replaces a boosted magazine makes the count fall too.
+bool CoverWatch::HasDrained(const Reading& now) const {
+  constexpr float kTolerance = 1e-4f;
+  return now.model == before.model && now.level < before.level - kTolerance && now.level != now.reloadedLevel;
+}
+
+AdLoadWatch::AdLoadWatch(Player& player, Object& owner) : owner(owner) {
+  player.conditions.adEvent.Add(&owner, [this](AdKind kind, std::string_view what, std::string_view) {
+    if (what == "load") NoteRequest(kind);
+  });
+}
+
+void AdLoadWatch::Check() {
+  Bind();
+  CountRetries();
+  for (size_t index = 0; index < kFormats.size(); ++index) {
+    Format& format = formats.at(index);
+    Demand(format.retries + (format.isLoading ? 1 : 0) <= 1,
+           fmt::format("{} {} retries and {} load are pending", ToString(kFormats.at(index)), format.retries,
+                       format.isLoading ? "a" : "no"));
+    format.hasStarted = format.hasEnded = format.hasFailed = false;
+  }
+}
+
+// Each launch has services of its own, which may even stand where the last ones stood.
+void AdLoadWatch::Bind() {
+  if (!launch) {
+    launch = GameManager::Instance();
+    controller = {};
+    controllerTasks = 0;
+    formats = {};
+    for (size_t index = 0; index < kFormats.size(); ++index) {
+      Format* format = &formats.at(index);
+      FullScreenAd& ad = AdOf(kFormats.at(index));
+      ad.loaded.Add(&owner, [this, format](const AdInfo&) { NoteOutcome(*format, false); });
+      ad.loadFailed.Add(&owner, [this, format](const ServiceError&) { NoteOutcome(*format, true); });
+    }
+  }
+  if (!controller) {
+    const std::vector<Handle<MaxMediationController>> found = GameWorld().FindAll<MaxMediationController>();
+    if (found.empty()) return;
+    controller = found.front();
+    controllerTasks = GameWorld().GetScheduler().CountOf(*controller);  // Whatever it began unseen goes unchecked.
+  }
+}
+
+// The service starts a load only if it has no ad and is not loading one already.
+void AdLoadWatch::NoteRequest(AdKind kind) {
+  Format* format = FormatOf(kind);
+  if (!format || IsReady(kind) || format->isLoading) return;
+  format->isLoading = true;
+  format->hasStarted = true;
+}
+
+void AdLoadWatch::NoteOutcome(Format& format, bool isFailure) {
+  format.isLoading = false;
+  format.hasEnded = true;
+  format.hasFailed = format.hasFailed || isFailure;
+}
+
+// The controller's routines and timed calls are its retries. A new one belongs to the format that has just failed;
+// one that has gone, to the format that has just started a load (the retry ran) or ended one (it was cancelled).
+void AdLoadWatch::CountRetries() {
+  const size_t tasks = controller ? GameWorld().GetScheduler().CountOf(*controller) : 0;
+  for (; controllerTasks < tasks; ++controllerTasks) {
+    Format* failed = FindFormat([](const Format& format) { return format.hasFailed; });
+    if (failed) failed->hasFailed = false;  // Each failure begins one retry.
+    ++(failed ? failed : &formats.front())->retries;
+  }
+  for (; controllerTasks > tasks; --controllerTasks) {
+    Format* gone = FindFormat([](const Format& format) { return format.retries > 0 && format.hasStarted; });
+    if (gone) gone->hasStarted = false;
+    if (!gone) gone = FindFormat([](const Format& format) { return format.retries > 0 && format.hasEnded; });
+    if (!gone) gone = FindFormat([](const Format& format) { return format.retries > 0; });
+    if (gone) --gone->retries;
+  }
+}
+
+FullScreenAd& AdLoadWatch::AdOf(AdKind kind) {
+  MediationService& mediation = Services::Current().mediation;
+  return kind == AdKind::Interstitial ? mediation.Interstitial() : mediation.Rewarded();
+}
+
+bool AdLoadWatch::IsReady(AdKind kind) {
+  const ServiceSettings::Mediation& units = Services::Current().settings.mediation;
+  return AdOf(kind).IsReady(kind == AdKind::Interstitial ? units.interstitialAdUnitId : units.rewardedAdUnitId);
+}
+
+template <typename Predicate>
+AdLoadWatch::Format* AdLoadWatch::FindFormat(Predicate isWanted) {
+  const auto found = std::find_if(formats.begin(), formats.end(), isWanted);
+  return found == formats.end() ? nullptr : &*found;
+}
+
+AdLoadWatch::Format* AdLoadWatch::FormatOf(AdKind kind) {
+  const auto found = std::find(kFormats.begin(), kFormats.end(), kind);
+  return found == kFormats.end() ? nullptr : &formats.at(static_cast<size_t>(found - kFormats.begin()));
+}
+
+// A payout takes the offer away and adds coins, in one frame.
+void WinWatch::Check() {
+  if (!win) return;
+  const bool isShown = win->IsShow() && IsShown(win->Owner());
+  const bool isOffering = win->btnCollectGold->interactable;
+  const int gold = PlayerDataManager::Instance()->GetGold();
+  if (wasOffering && !isOffering && gold > goldBefore) ++payouts;
+  Demand(payouts <= 1, "the win screen has paid one opening twice");
+  Demand(isShown || !wasShown || payouts > 0, "the win screen has closed by itself, unpaid, after it was opened");
+  wasShown = isShown;
+  wasOffering = isOffering;
+  goldBefore = gold;
+}
+
+void WinWatch::NoteOpened() {
+  const std::vector<Handle<UI::UiWin>> found = GameWorld().FindAll<UI::UiWin>();
+  if (found.empty()) return;
+  win = found.front();
+  wasShown = true;
+  wasOffering = win->btnCollectGold->interactable;
+  goldBefore = PlayerDataManager::Instance()->GetGold();
+  payouts = 0;
+}
+
+// Shells fly in the item holder of a gun screen, and wait in the pool switched off.
+void ShellWatch::Check() {
+  const UI::UiController& hub = UI::Hub();
+  for (const Handle<UIGameplay>& screen : {hub.UiGameplayGun, hub.UiGameplaySpecialGun}) {
+    LookForNewShells(*screen->playerRect);
+  }
+  const double now = GameWorld().clock.Time();
+  std::erase_if(shells, [](const Shell& shell) { return !shell.object || !shell.object->IsActiveSelf(); });
+  for (const Shell& shell : shells) {
+    Demand(now - shell.thrownAt <= kLongestShellFlight, "a shell has been out of the pool for more than 3.5 s");
+  }
+}
+
+void ShellWatch::LookForNewShells(const SceneObject& holder) {
+  for (const auto& child : holder.Children()) {
+    if (!child->IsActiveSelf() || !child->Find<BulletShell>()) continue;
+    const bool isKnown = std::any_of(shells.begin(), shells.end(),
+                                     [&child](const Shell& shell) { return shell.object.Get() == child.get(); });
+    if (!isKnown) shells.push_back({*child, GameWorld().clock.Time()});
+  }
+}
+
+}  // namespace Halcyra::Drive

@@ -1,0 +1,139 @@
+// The parts of the invariants that remember earlier frames: what covers play, the ad loads, the win screen and the
+// shells. Each Check runs after a frame of a launched game whose main scene is there, and throws std::runtime_error.
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/core/Handle.h"
+#include "engine/scene/SceneObject.h"
+#include "services/local/ServiceConditions.h"
+
+namespace Halcyra {
+
+class FullScreenAd;
+class GameManager;
+class MaxMediationController;
+class Object;
+class UIGameplay;
+
+namespace UI {
+class UiWin;
+}
+
+namespace Drive {
+
+class Player;
+
+// The play screen that plays, if one does.
+UIGameplay* PlayingScreen();
+
+// A refill dialog is open only over the play of its own item, while that item is empty.
+void CheckRefillDialog(const UIGameplay* playing);
+
+// Nothing of play happens while something covers it: no shot, no drain, no vibration and no torch lit. What the last
+// input began may finish within a short grace: a burst, a flicker, and the breath that the vape lets out.
+class CoverWatch final {
+ public:
+  CoverWatch(Player& player, Object& owner);
+
+  void Check(UIGameplay* playing);
+
+ private:
+  struct Reading {
+    const void* model = nullptr;  // The level belongs to this.
+    float level = 0;
+    float reloadedLevel = -1;  // A gun's plain magazine.
+    float lung = 0;            // The vape's.
+  };
+
+  // What covers the play that goes on, joined by "and"; empty if nothing does.
+  std::string CoversOfPlay();
+  static Reading Read(UIGameplay& screen);
+  bool IsExhaling(const UIGameplay& screen) const;
+  bool HasDrained(const Reading& now) const;
+
+  Player& player;
+  Handle<SceneObject> reviewSheet;
+  bool wasCovered = false;
+  double coveredSince = 0;
+  Reading before;
+  Handle<UIGameplay> screenBefore;  // A handle, for a screen of the next launch may stand where this one stood.
+  bool hasVibrated = false;
+  bool hasLitTorch = false;
+  bool hasAdClosed = false;
+};
+
+// At most one load or retry is pending for each full-screen format that retries. A load is pending from the service's
+// start of it to the outcome that reaches the game; a retry is a routine or timed call of the mediation controller.
+class AdLoadWatch final {
+ public:
+  AdLoadWatch(Player& player, Object& owner);
+
+  void Check();
+
+ private:
+  static constexpr std::array kFormats{AdKind::Interstitial, AdKind::Rewarded};
+
+  struct Format {
+    bool isLoading = false;
+    size_t retries = 0;
+    // In the frame now ending.
+    bool hasStarted = false;
+    bool hasEnded = false;
+    bool hasFailed = false;
+  };
+
+  void Bind();
+  void NoteRequest(AdKind kind);
+  void NoteOutcome(Format& format, bool isFailure);
+  void CountRetries();
+  static FullScreenAd& AdOf(AdKind kind);
+  static bool IsReady(AdKind kind);
+  Format* FormatOf(AdKind kind);
+  template <typename Predicate>
+  Format* FindFormat(Predicate isWanted);
+
+  Object& owner;
+  Handle<GameManager> launch;
+  Handle<MaxMediationController> controller;
+  size_t controllerTasks = 0;
+  std::array<Format, kFormats.size()> formats;
+};
+
+// The win screen pays what each opening offers once, and closes only after it has paid.
+class WinWatch final {
+ public:
+  void Check();
+  // Its Init has just been called.
+  void NoteOpened();
+
+ private:
+  Handle<UI::UiWin> win;
+  bool wasShown = false;
+  bool wasOffering = false;
+  int goldBefore = 0;
+  int payouts = 0;
+};
+
+// A shell goes back to the pool in its own time, whatever becomes of the gun or the screen that threw it.
+class ShellWatch final {
+ public:
+  void Check();
+
+ private:
+  struct Shell {
+    Handle<SceneObject> object;
+    double thrownAt;
+  };
+
+  void LookForNewShells(const SceneObject& holder);
+
+  std::vector<Shell> shells;
+};
+
+}  // namespace Drive
+}  // namespace Halcyra
