@@ -223,8 +223,8 @@ void AdLoadWatch::Check() {
     Demand(format.retries + (format.isLoading ? 1 : 0) <= 1,
            fmt::format("{} {} retries and {} load are pending", ToString(kFormats.at(index)), format.retries,
                        format.isLoading ? "a" : "no"));
-    format.hasStarted = format.hasEnded = format.hasFailed = false;
   }
+  failures.clear();
 }
 
 // Each launch has services of its own, which may even stand where the last ones stood.
@@ -232,7 +232,7 @@ void AdLoadWatch::Bind() {
   if (!launch) {
     launch = GameManager::Instance();
     controller = {};
-    controllerTasks = 0;
+    retryFormats.clear();
     formats = {};
     for (size_t index = 0; index < kFormats.size(); ++index) {
       Format* format = &formats.at(index);
@@ -245,7 +245,8 @@ void AdLoadWatch::Bind() {
     const std::vector<Handle<MaxMediationController>> found = GameWorld().FindAll<MaxMediationController>();
     if (found.empty()) return;
     controller = found.front();
-    controllerTasks = GameWorld().GetScheduler().CountOf(*controller);  // Whatever it began unseen goes unchecked.
+    // Whatever it began unseen goes unchecked.
+    for (const uint64_t task : GameWorld().GetScheduler().TasksOf(*controller)) retryFormats.emplace(task, kUnseen);
   }
 }
 
@@ -254,30 +255,35 @@ void AdLoadWatch::NoteRequest(AdKind kind) {
   Format* format = FormatOf(kind);
   if (!format || IsReady(kind) || format->isLoading) return;
   format->isLoading = true;
-  format->hasStarted = true;
 }
 
 void AdLoadWatch::NoteOutcome(Format& format, bool isFailure) {
   format.isLoading = false;
-  format.hasEnded = true;
-  format.hasFailed = format.hasFailed || isFailure;
+  if (isFailure) failures.push_back(static_cast<size_t>(&format - formats.data()));
 }
 
-// The controller's routines and timed calls are its retries. A new one belongs to the format that has just failed;
-// one that has gone, to the format that has just started a load (the retry ran) or ended one (it was cancelled).
+// The controller's routines and timed calls are its retries, and each failure begins one. The new ones are matched to
+// the frame's failures in the order of both, and are then followed by their ids, since one format's retry may end in
+// the frame in which the other's begins.
 void AdLoadWatch::CountRetries() {
-  const size_t tasks = controller ? GameWorld().GetScheduler().CountOf(*controller) : 0;
-  for (; controllerTasks < tasks; ++controllerTasks) {
-    Format* failed = FindFormat([](const Format& format) { return format.hasFailed; });
-    if (failed) failed->hasFailed = false;  // Each failure begins one retry.
-    ++(failed ? failed : &formats.front())->retries;
+  std::vector<uint64_t> tasks;
+  if (controller) tasks = GameWorld().GetScheduler().TasksOf(*controller);
+  for (auto entry = retryFormats.begin(); entry != retryFormats.end();) {
+    if (std::find(tasks.begin(), tasks.end(), entry->first) != tasks.end()) {
+      ++entry;
+      continue;
+    }
+    if (entry->second != kUnseen) --formats.at(entry->second).retries;
+    entry = retryFormats.erase(entry);
   }
-  for (; controllerTasks > tasks; --controllerTasks) {
-    Format* gone = FindFormat([](const Format& format) { return format.retries > 0 && format.hasStarted; });
-    if (gone) gone->hasStarted = false;
-    if (!gone) gone = FindFormat([](const Format& format) { return format.retries > 0 && format.hasEnded; });
-    if (!gone) gone = FindFormat([](const Format& format) { return format.retries > 0; });
-    if (gone) --gone->retries;
+  std::sort(tasks.begin(), tasks.end());  // Ids grow as tasks begin.
+  auto failure = failures.begin();
+  for (const uint64_t task : tasks) {
+    if (retryFormats.count(task) != 0) continue;
+    // A task that no failure explains is counted against the first format, where it will be noticed.
+    const size_t index = failure == failures.end() ? 0 : *failure++;
+    ++formats.at(index).retries;
+    retryFormats.emplace(task, index);
   }
 }
 
@@ -289,12 +295,6 @@ FullScreenAd& AdLoadWatch::AdOf(AdKind kind) {
 bool AdLoadWatch::IsReady(AdKind kind) {
   const ServiceSettings::Mediation& units = Services::Current().settings.mediation;
   return AdOf(kind).IsReady(kind == AdKind::Interstitial ? units.interstitialAdUnitId : units.rewardedAdUnitId);
-}
-
-template <typename Predicate>
-AdLoadWatch::Format* AdLoadWatch::FindFormat(Predicate isWanted) {
-  const auto found = std::find_if(formats.begin(), formats.end(), isWanted);
-  return found == formats.end() ? nullptr : &*found;
 }
 
 AdLoadWatch::Format* AdLoadWatch::FormatOf(AdKind kind) {

@@ -4,6 +4,8 @@
 
 #include <array>
 #include <cstddef>
+#include <cstdint>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -81,10 +83,6 @@ class AdLoadWatch final {
   struct Format {
     bool isLoading = false;
     size_t retries = 0;
-    // In the frame now ending.
-    bool hasStarted = false;
-    bool hasEnded = false;
-    bool hasFailed = false;
   };
 
   void Bind();
@@ -94,13 +92,14 @@ class AdLoadWatch final {
   static FullScreenAd& AdOf(AdKind kind);
   static bool IsReady(AdKind kind);
   Format* FormatOf(AdKind kind);
-  template <typename Predicate>
-  Format* FindFormat(Predicate isWanted);
 
   Object& owner;
   Handle<GameManager> launch;
   Handle<MaxMediationController> controller;
-  size_t controllerTasks = 0;
+  // The controller's tasks by id, each with the index of the format that it retries.
+  static constexpr size_t kUnseen = kFormats.size();
+  std::map<uint64_t, size_t> retryFormats;
+  std::vector<size_t> failures;  // The formats whose loads have failed in the frame now ending, in order.
   std::array<Format, kFormats.size()> formats;
 };
 

@@ -37,11 +37,15 @@ void Scheduler::CancelAll(const Component& owner) {
   }
 }
 
-size_t Scheduler::CountOf(const Component& owner) const {
-  const auto isOwn = [&owner](const auto& entry) { return entry.owner.Get() == &owner; };
-  const auto isRunning = [&isOwn](const Task& task) { return !task.HasEnded() && isOwn(task); };
-  return static_cast<size_t>(std::count_if(tasks.begin(), tasks.end(), isRunning) +
-                             std::count_if(timers.begin(), timers.end(), isOwn));
+std::vector<uint64_t> Scheduler::TasksOf(const Component& owner) const {
+  std::vector<uint64_t> ids;
+  for (const Task& task : tasks) {
+    if (!task.HasEnded() && task.owner.Get() == &owner) ids.push_back(static_cast<uint64_t>(task.id));
+  }
+  for (const Timer& timer : timers) {
+    if (timer.owner.Get() == &owner) ids.push_back(static_cast<uint64_t>(timer.id));
+  }
+  return ids;
 }
 
 // These loops go by index, because what they run may add entries.

@@ -26,8 +26,8 @@ class Scheduler {
 
   // Routines and timed calls together.
   size_t Count() const { return tasks.size() + timers.size(); }
-  // The routines and timed calls of one owner that have yet to end.
-  size_t CountOf(const Component& owner) const;
+  // The ids of one owner's routines and timed calls that have yet to end, in no set order. Ids are never reused.
+  std::vector<uint64_t> TasksOf(const Component& owner) const;
 
  private:
   struct Deadline {

@@ -164,15 +164,15 @@ TEST_F(SceneTest, TimedCallsSurviveDeactivationAndRoutinesDoNot) {
   witness.CallAfter(0.25f, [] { Note("timed call"); });
   witness.CancelCall(witness.CallAfter(0.25f, [] { Note("cancelled call"); }));
   const Scheduler& scheduler = GameWorld().GetScheduler();
-  EXPECT_EQ(scheduler.CountOf(witness), 2);
+  EXPECT_EQ(scheduler.TasksOf(witness).size(), 2);
   witness.Owner().SetActive(false);
   witness.StartRoutine(NoteAfter(WaitFrame{}, "late routine"));
   Step(14);
   EXPECT_THAT(TakeNotes(), ElementsAre("a disable"));
-  EXPECT_EQ(scheduler.CountOf(witness), 1);
+  EXPECT_EQ(scheduler.TasksOf(witness).size(), 1);
   Step();
   EXPECT_THAT(TakeNotes(), ElementsAre("timed call"));
-  EXPECT_EQ(scheduler.CountOf(witness), 0);
+  EXPECT_TRUE(scheduler.TasksOf(witness).empty());
 }
 
 TEST_F(SceneTest, AtTimeScaleZeroOnlyFramesGoOn) {
