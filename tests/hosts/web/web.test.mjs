@@ -302,16 +302,16 @@ async function assertNoMenu(phone, locator) {
   await sleep(1500);
   await touch('touchEnd', []);
   // Headless Chromium opens no menu, but its question to the page can be seen.
-  const refusals = phone.page.evaluate(() => new Promise((resolve) => {
-    addEventListener('contextmenu', (event) => resolve(event.defaultPrevented), {once: true});
-  }));
-  await phone.page.mouse.click(x, y, {button: 'right'});
-  assert.equal(await refusals, true, `${locator} lets a menu open`);
-  assert.equal(await phone.page.evaluate(() => getSelection().toString()), '', `a long press selects ${locator}`);
+  const {page} = phone;
+  await page.evaluate(() => addEventListener('contextmenu', (event) => (window.refused = event.defaultPrevented)));
+  await page.mouse.click(x, y, {button: 'right'});
+  const refused = await eventually('the page is asked', () => page.evaluate(() => window.refused?.toString()));
+  assert.equal(refused, 'true', `${locator} lets a menu open`);
+  assert.equal(await page.evaluate(() => getSelection().toString()), '', `a long press selects ${locator}`);
 }
 
 test('a long press opens no menu on the loading cover, its logo or the failure screen', async (t) => {
-  const phone = await Phone.pickUp(t, 'long press');
+  const phone = await Phone.pickUp(t, 'long-press');
   const {page} = phone;
   const program = new Promise((resolve) => page.route('**/halcyra.wasm', resolve, {times: 1}));
   await phone.open();
@@ -336,7 +336,7 @@ function timePictures() {
 
 for (const pixelRatio of [2, 3]) {
   test(`at ${pixelRatio} pixels a point the game draws at most ${DESIGN_WIDTH} pixels across`, async (t) => {
-    const phone = await Phone.pickUp(t, `ratio ${pixelRatio}`, {pixelRatio});
+    const phone = await Phone.pickUp(t, `ratio-${pixelRatio}`, {pixelRatio});
     const {page, hand} = phone;
     await page.addInitScript(timePictures);
     await enter(phone, 'btnShopSaber', 'ShopSaber');
