@@ -16,9 +16,10 @@ constexpr float kDownloadStretch = 0.8f;
 
 void LoadingBarDownload::OnWake() { bar = &Owner().Get<Image>(); }
 
-// Before routines and tweens, which read the bar's fill to start from it.
+// Before routines and tweens, which read the bar's fill to start from it. It expects the bar to show what the last
+// frame held it back to; if something else has set it since, that stands.
 void LoadingBarDownload::OnFrame() {
-  if (isHeldBack) bar->fillAmount = ownFill;
+  if (isHeldBack && bar->fillAmount == heldFill) bar->fillAmount = ownFill;
   isHeldBack = false;
 }
 
@@ -27,7 +28,7 @@ void LoadingBarDownload::OnLateFrame() {
   const auto share = assets.ArrivedShare();
   if (assets.HasArrived() || !share) return;
   ownFill = bar->fillAmount;
-  bar->fillAmount = std::min(ownFill, kDownloadStretch * *share);
+  heldFill = bar->fillAmount = std::min(ownFill, kDownloadStretch * *share);
   isHeldBack = true;
 }
 

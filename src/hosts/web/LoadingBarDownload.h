@@ -24,6 +24,7 @@ class LoadingBarDownload final : public Component {
   const WebAssets& assets;
   Image* bar = nullptr;
   float ownFill = 0;
+  float heldFill = 0;
   bool isHeldBack = false;
 };
 

@@ -13,6 +13,7 @@ export class DamagedDownload extends Error {}
 // not tell its size.
 export async function download(url, onShare = () => {}) {
   const stall = new AbortController();
+  // It finds the download still going when it lands: the end of the body and every failure clear it.
   let timer = 0;
   const restartTimer = () => {
     clearTimeout(timer);
