@@ -16,6 +16,12 @@ class WebAssets final : public AssetSource {
     return OptionalText(assets.call<PageValue>("read", path));
   }
   bool HasArrived() const override { return assets["hasArrived"].as<bool>(); }
+  // What part of the main pack's bytes has arrived, if the server has told its size.
+  std::optional<float> ArrivedShare() const {
+    const PageValue share = assets["arrivedShare"];
+    if (share.isNull()) return std::nullopt;
+    return share.as<float>();
+  }
 
  private:
   PageValue assets;

@@ -7,8 +7,12 @@
 
 #include "engine/audio/Mixer.h"
 #include "engine/input/Input.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/ui/Image.h"
+#include "game/core/LoadingStartManager.h"
 #include "hosts/common/LiveGame.h"
 #include "hosts/common/SystemClocks.h"
+#include "hosts/web/LoadingBarDownload.h"
 #include "hosts/web/WebAssets.h"
 #include "hosts/web/WebCameras.h"
 #include "hosts/web/WebDiagnostics.h"
@@ -47,7 +51,10 @@ class WebHost final {
   }
 
   bool Refresh(double nowSeconds) {
-    return WithPageErrors([&] { return game.Refresh(nowSeconds); });
+    return WithPageErrors([&] {
+      ShowDownloadOnBar();
+      return game.Refresh(nowSeconds);
+    });
   }
   void Resize(float width, float height, float left, float bottom, float right, float top) {
     game.Resize({width, height}, {left, bottom, right, top});
@@ -75,6 +82,15 @@ class WebHost final {
         storage(devices["savedFiles"]),
         game({assets, cameras, clocks, diagnostics, http, phone, storage}, phone) {}
 
+  // The start-up's bar appears in the first frames, and the main pack may have arrived before that.
+  void ShowDownloadOnBar() {
+    if (isBarShowingDownload || assets.HasArrived()) return;
+    const auto loader = LoadingStartManager::Instance();
+    if (!loader || !loader->imgLoading) return;
+    loader->imgLoading->Owner().Add<LoadingBarDownload>(assets);
+    isBarShowingDownload = true;
+  }
+
   WebAssets assets;
   WebCameras cameras;
   SystemClocks clocks;
@@ -84,6 +100,7 @@ class WebHost final {
   WebStorage storage;
   LiveGame game;
   std::vector<float> mix;
+  bool isBarShowingDownload = false;
 };
 
 }  // namespace

@@ -43,13 +43,21 @@ function watchDevices() {
   setInterval(watched.listen, 200);
 }
 
-async function serveSite(t) {
+// `stall` sends only the first `share` of a `file`, and then nothing more, as a dead connection does.
+async function serveSite(t, stall) {
   const server = createServer((request, response) => {
     const file = join(SITE, request.url === '/' ? 'index.html' : request.url);
     const headers = {'Content-Type': TYPES[extname(file)] ?? 'application/octet-stream'};
-    readFile(file).then((bytes) => response.writeHead(200, headers).end(bytes), () => response.writeHead(404).end());
+    readFile(file).then((bytes) => {
+      response.writeHead(200, {...headers, 'Content-Length': bytes.length});
+      if (request.url !== `/${stall?.file}`) return response.end(bytes);
+      response.write(bytes.subarray(0, Math.round(stall.share * bytes.length)));
+    }, () => response.writeHead(404).end());
   }).listen(0, '127.0.0.1');
-  t.after(() => server.close());
+  t.after(() => {
+    server.closeAllConnections();
+    server.close();
+  });
   await once(server, 'listening');
   return `http://127.0.0.1:${server.address().port}/`;
 }
@@ -57,21 +65,26 @@ async function serveSite(t) {
 export class Phone {
   consoleErrors = [];
 
-  // Everything ends with the test `t`. The site is not opened yet.
-  static async pickUp(t, name, {allowsCamera = true} = {}) {
+  // Everything ends with the test `t`. The site is not opened yet. A phone with a `pixelRatio` of its own is as many
+  // points wide as the screen is pixels, and its screenshots are taken at one pixel a point. Only one that `keepsCopy`
+  // takes the site's service worker on.
+  static async pickUp(t, name, {allowsCamera = true, pixelRatio, keepsCopy = false, stall} = {}) {
     const phone = new Phone();
-    phone.url = await serveSite(t);
+    phone.url = await serveSite(t, stall);
     const browser = await chromium.launch({
       executablePath: '/usr/bin/chromium',
       args: ['--no-sandbox', '--enable-unsafe-swiftshader', '--use-fake-device-for-media-stream',
              `--use-fake-ui-for-media-stream${allowsCamera ? '' : '=deny'}`],
     });
     t.after(() => browser.close());
+    phone.pointsPerPixel = pixelRatio ? 1 : 1 / PIXEL_RATIO;
     phone.page = await browser.newPage({
-      viewport: {width: SCREEN.width / PIXEL_RATIO, height: SCREEN.height / PIXEL_RATIO},
-      deviceScaleFactor: PIXEL_RATIO,
+      viewport: {width: SCREEN.width * phone.pointsPerPixel, height: SCREEN.height * phone.pointsPerPixel},
+      deviceScaleFactor: pixelRatio ?? PIXEL_RATIO,
       isMobile: true,
       hasTouch: true,
+      // The worker would answer requests that the tests mean to stop on their way.
+      serviceWorkers: keepsCopy ? 'allow' : 'block',
     });
     phone.page.setDefaultTimeout(120_000);
     phone.page.on('console', (message) => message.type() === 'error' && phone.consoleErrors.push(message.text()));
@@ -81,7 +94,8 @@ export class Phone {
     phone.devTools = await phone.page.context().newCDPSession(phone.page);
     await phone.devTools.send('Emulation.setSensorOverrideEnabled', {enabled: true, type: 'accelerometer'});
     await phone.accelerate(0);
-    phone.hand = new Hand(phone, join(SHOTS, name));
+    phone.shots = join(SHOTS, name);
+    phone.hand = new Hand(phone, phone.shots);
     return phone;
   }
 
@@ -90,12 +104,12 @@ export class Phone {
   }
 
   screenshot() {
-    return this.page.screenshot();
+    return this.page.screenshot({scale: this.pointsPerPixel === 1 ? 'css' : 'device'});
   }
 
   // Takes every finger that is down.
   press(...pixels) {
-    const touchPoints = pixels.map(({x, y}, id) => ({x: x / PIXEL_RATIO, y: y / PIXEL_RATIO, id}));
+    const touchPoints = pixels.map(({x, y}, id) => ({x: x * this.pointsPerPixel, y: y * this.pointsPerPixel, id}));
     return this.devTools.send('Input.dispatchTouchEvent', {type: 'touchStart', touchPoints});
   }
 

@@ -1,12 +1,13 @@
 // Plays the built site as a phone's browser would. scripts/test-web runs it; screenshots go to build/web/shots/.
 import assert from 'node:assert/strict';
-import {readdirSync, readFileSync} from 'node:fs';
+import {execFileSync} from 'node:child_process';
+import {readdirSync, readFileSync, writeFileSync} from 'node:fs';
 import {join} from 'node:path';
 import test from 'node:test';
 import {setTimeout as sleep} from 'node:timers/promises';
 import {gzipSync} from 'node:zlib';
 
-import {eventually, shrink} from '../../support/hand.mjs';
+import {eventually, SCREEN, shrink} from '../../support/hand.mjs';
 import {Phone, SITE} from './phone.mjs';
 
 const MEGABYTE = 1e6;
@@ -14,6 +15,9 @@ const AUDIBLE = 0.05;
 const SHOT_VIBRATION_MS = 75;
 const MAGAZINE = 30;
 const TRIGGER = 'UiGameplayGun/mobileInput';
+const SABER = 'UiGameplaySaber/mobileInput';
+const DOWNLOAD_FAILED = /could not be downloaded/;
+const DESIGN_WIDTH = 1080;
 
 // Without consent there are no ads, whose timing the rehearsal could not foresee.
 async function enter(phone, shopButton, shop) {
@@ -203,10 +207,17 @@ for (const [trouble, cause] of Object.entries(STORAGE_TROUBLES)) {
 }
 
 const withhold = (file) => (page) => page.route(`**/${file}`, (route) => route.abort());
+const spoil = (file, change) => (page) => page.route(`**/${file}`, (route) => {
+  route.fulfill({status: 200, contentType: 'application/octet-stream', body: change(readFileSync(join(SITE, file)))});
+});
 const FAILURES = {
-  'no script': [/could not be downloaded/, withhold('speaker.js')],
-  'no program': [/could not be downloaded/, withhold('halcyra.wasm')],
-  'no main pack': [/could not be downloaded/, withhold('main.pack')],
+  'no script': [DOWNLOAD_FAILED, withhold('speaker.js')],
+  'no program': [DOWNLOAD_FAILED, withhold('halcyra.wasm')],
+  'no main pack': [DOWNLOAD_FAILED, withhold('main.pack')],
+  'a truncated program': [/arrived damaged/, spoil('halcyra.wasm', (bytes) => bytes.subarray(0, bytes.length >> 1))],
+  'a garbled program': [/arrived damaged/, spoil('halcyra.wasm', (bytes) => bytes.fill(0xff, bytes.length >> 1))],
+  'a truncated main pack': [/arrived damaged/, spoil('main.pack', (bytes) => bytes.subarray(0, 1e6))],
+  'no WebAssembly': [/too old/, (page) => page.addInitScript(() => delete window.WebAssembly)],
   'no WebGL 2': [/WebGL 2/, (page) => page.addInitScript(() => (HTMLCanvasElement.prototype.getContext = () => null))],
   'a lost context': [/graphics/, () => {}, async (page) => {
     await page.locator('#cover').waitFor({state: 'hidden'});
@@ -224,5 +235,132 @@ for (const [failure, [message, beforeOpening, afterOpening]] of Object.entries(F
     assert.match(await page.getByRole('alert').innerText(), message);
     await phone.hand.screenshot(failure);
     await Promise.all([page.waitForEvent('load'), page.getByRole('button', {name: 'Reload'}).tap()]);
+  });
+}
+
+// The screen of a script for the scripted player, and where it shows `path`.
+function rehearsal(lines, path, shot) {
+  const input = [...lines, `locate ${path}`, `shot ${shot}`].join('\n');
+  const output = execFileSync(process.env.HALCYRA_DRIVE, ['--size', `${SCREEN.width}x${SCREEN.height}`, '-'], {input});
+  const [x, y] = /place \S+ (\d+) (\d+)/.exec(output).slice(1).map(Number);
+  return {place: {x, y}, png: readFileSync(shot)};
+}
+
+// In pixels: the longest yellow run along the row through `y`, which is the bar's fill.
+function fillLength(png, y) {
+  const row = shrink(png, `${SCREEN.width}x1+0+${y}`, `${SCREEN.width}x1`);
+  let longest = 0;
+  for (let x = 0, run = 0; x < SCREEN.width; ++x) {
+    const [red, green, blue] = row.subarray(3 * x, 3 * x + 3);
+    run = red > 200 && green > 120 && blue < 110 ? run + 1 : 0;
+    longest = Math.max(longest, run);
+  }
+  return longest;
+}
+
+test('the bar follows a download that stalls, which is then given up with a way to reload', async (t) => {
+  const share = 0.4;
+  const phone = await Phone.pickUp(t, 'stalled', {stall: {file: 'main.pack', share}});
+  const {page, hand} = phone;
+  const opened = Date.now();
+  await phone.open();
+  await hand.tap('ConsentForm/btnRefuse');
+  // The start-up's own fill ends its first stretch after five seconds, where it would have waited for ever.
+  const firstStretch = ['consent ask', 'within 30 touchable ConsentForm/btnRefuse', 'tap ConsentForm/btnRefuse', 'wait 5.2'];
+  const {place, png} = rehearsal(firstStretch, 'LoadingStartManager/imgLoading', join(phone.shots, 'rehearsal.png'));
+  await sleep(6000);
+  const held = fillLength(await hand.screenshot('bar'), place.y) / fillLength(png, place.y);
+  t.diagnostic(`with ${share} of the main pack the bar shows ${held.toFixed(2)} of its first stretch`);
+  assert.ok(Math.abs(held - share) < 0.1, `the bar shows ${held} of its first stretch`);
+
+  assert.match(await page.getByRole('alert').innerText(), DOWNLOAD_FAILED);
+  const waited = (Date.now() - opened) / 1000;
+  assert.ok(waited > 20, `the download was given up after ${waited} s`);
+  await hand.screenshot('given up');
+  await Promise.all([page.waitForEvent('load'), page.getByRole('button', {name: 'Reload'}).tap()]);
+});
+
+test('once it has been here, the game starts offline, says so, and goes on when the network returns', async (t) => {
+  const phone = await Phone.pickUp(t, 'offline', {keepsCopy: true});
+  const {page, hand} = phone;
+  await phone.open();
+  await hand.tap('ConsentForm/btnRefuse');
+  await hand.see('UiMainLobby/btnSetting');
+  await page.evaluate(() => navigator.serviceWorker.ready);
+
+  await page.context().setOffline(true);
+  await page.reload();
+  hand.rehearse('network off', 'restart');
+  await hand.see('PopupNoInternet/Panel');
+  await page.context().setOffline(false);
+  hand.rehearse('network on');
+  await hand.tap('UiMainLobby/btnShopGun', 'ShopGun/Item_0/USE');
+  await fireOnce(phone);
+});
+
+// A long press opens the phone's menu where the page lets it: a picture's offers to save it, and text's to copy it.
+async function assertNoMenu(phone, locator) {
+  const box = await locator.boundingBox();
+  const [x, y] = [box.x + box.width / 2, box.y + box.height / 2];
+  const touch = (type, touchPoints) => phone.devTools.send('Input.dispatchTouchEvent', {type, touchPoints});
+  await touch('touchStart', [{x, y, id: 0}]);
+  await sleep(1500);
+  await touch('touchEnd', []);
+  // Headless Chromium opens no menu, but its question to the page can be seen.
+  const {page} = phone;
+  await page.evaluate(() => addEventListener('contextmenu', (event) => (window.refused = event.defaultPrevented)));
+  await page.mouse.click(x, y, {button: 'right'});
+  const refused = await eventually('the page is asked', () => page.evaluate(() => window.refused?.toString()));
+  assert.equal(refused, 'true', `${locator} lets a menu open`);
+  assert.equal(await page.evaluate(() => getSelection().toString()), '', `a long press selects ${locator}`);
+}
+
+test('a long press opens no menu on the loading cover, its logo or the failure screen', async (t) => {
+  const phone = await Phone.pickUp(t, 'long-press');
+  const {page} = phone;
+  const program = new Promise((resolve) => page.route('**/halcyra.wasm', resolve, {times: 1}));
+  await phone.open();
+  const held = await program;
+  for (const element of ['#cover img', '#cover']) await assertNoMenu(phone, page.locator(element));
+  await phone.hand.screenshot('cover');
+  await held.abort();
+  for (const element of ['#reason', '#failure']) await assertNoMenu(phone, page.locator(element));
+  await phone.hand.screenshot('failure');
+});
+
+// Runs in the page, before its own scripts: notes when each picture is begun and how long its script takes.
+function timePictures() {
+  const pictures = (window.pictures = []);
+  const request = window.requestAnimationFrame;
+  window.requestAnimationFrame = (callback) => request((milliseconds) => {
+    const start = performance.now();
+    callback(milliseconds);
+    pictures.push([milliseconds, performance.now() - start]);
+  });
+}
+
+for (const pixelRatio of [2, 3]) {
+  test(`at ${pixelRatio} pixels a point the game draws at most ${DESIGN_WIDTH} pixels across`, async (t) => {
+    const phone = await Phone.pickUp(t, `ratio-${pixelRatio}`, {pixelRatio});
+    const {page, hand} = phone;
+    await page.addInitScript(timePictures);
+    await enter(phone, 'btnShopSaber', 'ShopSaber');
+    const size = await page.locator('#game').evaluate((canvas) => [canvas.width, canvas.height]);
+    t.diagnostic(`the drawing buffer is ${size.join('x')} for a screen of ${SCREEN.width * pixelRatio} pixels across`);
+
+    await hand.hold(SABER, async () => {
+      await phone.until('the blade is out', ({cameraRequests}) => cameraRequests > 0);
+      await sleep(1000);
+      const first = await page.evaluate(() => window.pictures.length);
+      await sleep(5000);
+      const pictures = (await page.evaluate(() => window.pictures)).slice(first);
+      const seconds = (pictures.at(-1)[0] - pictures[0][0]) / 1000;
+      const scriptMs = pictures.reduce((sum, [, ms]) => sum + ms, 0) / pictures.length;
+      t.diagnostic(`with the blade out: ${(pictures.length / seconds).toFixed(1)} pictures a second, ` +
+                   `${(1000 * seconds / pictures.length).toFixed(1)} ms each, ${scriptMs.toFixed(1)} ms of it in script`);
+      writeFileSync(join(phone.shots, 'every pixel.png'), await page.screenshot());
+    });
+    assert.deepEqual(size, [DESIGN_WIDTH, Math.round(SCREEN.height * DESIGN_WIDTH / SCREEN.width)]);
+    phone.assertNoConsoleError();
   });
 }

@@ -3,12 +3,48 @@
 const BLOCK_BYTES = 512;
 const NAME_FIELD = [0, 100];
 const SIZE_FIELD = [124, 136];
+// A dead connection or a captive portal may keep a download waiting for ever, without an error.
+const STALL_MS = 20_000;
 
-export async function download(url) {
-  // Asking the server each time keeps a new program from meeting old assets.
-  const response = await fetch(url, {cache: 'no-cache'});
-  if (!response.ok) throw new Error(`${url}: status ${response.status}`);
-  return response;
+export class DamagedDownload extends Error {}
+
+// The file as a response whose body is still arriving. Reading it fails if no byte has come for STALL_MS, or if fewer
+// bytes come than the server announced. `onShare` hears what part of the file has arrived, or null if the server does
+// not tell its size.
+export async function download(url, onShare = () => {}) {
+  const stall = new AbortController();
+  // It finds the download still going when it lands: the end of the body and every failure clear it.
+  let timer = 0;
+  const restartTimer = () => {
+    clearTimeout(timer);
+    timer = setTimeout(() => stall.abort(new Error(`${url}: nothing has arrived for ${STALL_MS / 1000} s`)), STALL_MS);
+  };
+  restartTimer();
+  try {
+    // Asking the server each time keeps a new program from meeting old assets.
+    const response = await fetch(url, {cache: 'no-cache', signal: stall.signal});
+    if (!response.ok) throw new Error(`${url}: status ${response.status}`);
+    // A body that the server has compressed on the way arrives larger than it announced.
+    const size = response.headers.has('Content-Encoding') ? 0 : Number(response.headers.get('Content-Length'));
+    let received = 0;
+    onShare(size ? 0 : null);
+    const counter = new TransformStream({
+      transform(chunk, stream) {
+        restartTimer();
+        received += chunk.length;
+        if (size) onShare(Math.min(received / size, 1));
+        stream.enqueue(chunk);
+      },
+      flush() {
+        clearTimeout(timer);
+        if (size && received !== size) throw new DamagedDownload(`${url}: ${received} of ${size} bytes have arrived`);
+      },
+    });
+    return new Response(response.body.pipeThrough(counter));
+  } catch (error) {
+    clearTimeout(timer);
+    throw error;
+  }
 }
 
 function* untar(archive) {
@@ -24,6 +60,8 @@ function* untar(archive) {
 
 export class Assets {
   hasArrived = false;
+  // What part of the main pack's bytes has arrived, or null if that is unknown.
+  arrivedShare = 0;
   #files = new Map();
 
   loadStartUp() {
@@ -31,7 +69,7 @@ export class Assets {
   }
 
   async loadRest() {
-    await this.#load('main.pack');
+    await this.#load('main.pack', (share) => (this.arrivedShare = share));
     this.hasArrived = true;
   }
 
@@ -40,9 +78,14 @@ export class Assets {
     return this.#files.get(path);
   }
 
-  async #load(url) {
-    const unzipped = (await download(url)).body.pipeThrough(new DecompressionStream('gzip'));
-    const archive = new Uint8Array(await new Response(unzipped).arrayBuffer());
+  async #load(url, onShare) {
+    const packed = await (await download(url, onShare)).blob();
+    let archive;
+    try {
+      archive = new Uint8Array(await new Response(packed.stream().pipeThrough(new DecompressionStream('gzip'))).arrayBuffer());
+    } catch (error) {
+      throw new DamagedDownload(`${url}: ${error.message}`);
+    }
     for (const [path, bytes] of untar(archive)) this.#files.set(path, bytes);
   }
 }

@@ -24,8 +24,6 @@ function connectPointers(canvas, game, phases) {
   canvas.onpointercancel = canvas.onlostpointercapture = (event) => {
     if (fingersDown.delete(event.pointerId)) push(event, phases.Cancelled);
   };
-  // Holding a finger down is how the game is played; it must not open a menu.
-  canvas.oncontextmenu = (event) => event.preventDefault();
 }
 
 function connectShakeKey(game) {

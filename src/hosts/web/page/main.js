@@ -1,6 +1,6 @@
 // Downloads the game, starts it, and runs it for as long as the page is open.
 /* global showFailure, DOWNLOAD_FAILED */
-import {download} from './assets.js';
+import {DamagedDownload, download} from './assets.js';
 import {connectControls} from './controls.js';
 import {Devices} from './devices.js';
 import loadProgram from './halcyra.js';
@@ -8,8 +8,19 @@ import {Speaker} from './speaker.js';
 
 const NO_WEBGL = 'Halcyra needs WebGL 2, which this browser lacks or has switched off.';
 const BROWSER_TOO_OLD = 'This browser is too old to run Halcyra.';
+const DOWNLOAD_DAMAGED = 'The game arrived damaged. Reload to download it again.';
 const CONTEXT_LOST = 'The browser has taken the graphics away from the game.';
 const GAME_FAILED = 'The game has stopped because of an error.';
+
+// The smallest program that uses the newest thing that ours needs, exceptions: `try end` in an empty function.
+const EXCEPTIONS_PROBE = new Uint8Array([
+  0x00, 0x61, 0x73, 0x6d, 0x01, 0x00, 0x00, 0x00,  // the magic number and the version
+  0x01, 0x04, 0x01, 0x60, 0x00, 0x00,  // one type, a function of nothing to nothing
+  0x03, 0x02, 0x01, 0x00,  // one function of that type
+  0x0a, 0x07, 0x01, 0x05, 0x00, 0x06, 0x40, 0x0b, 0x0b,  // its body: no locals, try, end, end
+]);
+// Phones draw at up to three or four pixels a point, which is far more than the canvas's 1080 units across need.
+const DESIGN_WIDTH = 1080;
 
 const canvas = document.getElementById('game');
 const devices = new Devices();
@@ -23,21 +34,33 @@ function fail(reason, error) {
   run.abort();
 }
 
+// `reason` may also be a function that picks it by the error.
 function orFail(reason, promise) {
   return promise.catch((error) => {
-    fail(reason, error);
+    fail(typeof reason === 'function' ? reason(error) : reason, error);
     throw error;
   });
 }
 
+function downloadFailure(error) {
+  return error instanceof DamagedDownload ? DOWNLOAD_DAMAGED : DOWNLOAD_FAILED;
+}
+
+function lacksFeatures() {
+  return !window.DecompressionStream || !window.WebAssembly?.validate(EXCEPTIONS_PROBE);
+}
+
 async function fetchProgram() {
-  const wasmBinary = await orFail(DOWNLOAD_FAILED, download('halcyra.wasm').then((response) => response.arrayBuffer()));
-  return orFail(BROWSER_TOO_OLD, loadProgram({wasmBinary}));
+  const wasmBinary = await orFail(downloadFailure, download('halcyra.wasm').then((response) => response.arrayBuffer()));
+  // This browser has what the program needs, so one that is not valid has been spoilt on its way.
+  const whyNot = () => (WebAssembly.validate(wasmBinary) ? GAME_FAILED : DOWNLOAD_DAMAGED);
+  return orFail(whyNot, loadProgram({wasmBinary}));
 }
 
 function fitScreen(game) {
-  const toPixels = (length) => Math.round(parseFloat(length) * devicePixelRatio);
   const area = getComputedStyle(document.getElementById('safe-area'));
+  const scale = Math.min(devicePixelRatio, Math.max(1, DESIGN_WIDTH / parseFloat(area.width)));
+  const toPixels = (length) => Math.round(parseFloat(length) * scale);
   canvas.width = Math.max(1, toPixels(area.width));
   canvas.height = Math.max(1, toPixels(area.height));
   const insets = [area.paddingLeft, area.paddingBottom, area.paddingRight, area.paddingTop].map(toPixels);
@@ -75,11 +98,17 @@ function runFrames(game, speaker) {
   });
 }
 
+// From then on the game starts without a connection too. The worker is taken on only once everything has arrived, so
+// that its copies come from the browser's cache instead of over the network a second time.
+function keepCopy() {
+  navigator.serviceWorker?.register('service-worker.js').catch((error) => console.warn(error));
+}
+
 async function start() {
-  if (!window.DecompressionStream) return fail(BROWSER_TOO_OLD);
-  const [program] = await Promise.all([fetchProgram(), orFail(DOWNLOAD_FAILED, devices.assets.loadStartUp())]);
+  if (lacksFeatures()) return fail(BROWSER_TOO_OLD);
+  const [program] = await Promise.all([fetchProgram(), orFail(downloadFailure, devices.assets.loadStartUp())]);
   if (!program.openGraphics()) return fail(NO_WEBGL);
-  devices.assets.loadRest().catch((error) => fail(DOWNLOAD_FAILED, error));
+  devices.assets.loadRest().then(keepCopy, (error) => fail(downloadFailure(error), error));
 
   const game = new program.Game(devices);
   const speaker = new Speaker((frames) => game.renderMix(frames));
