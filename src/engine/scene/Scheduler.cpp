@@ -1,5 +1,8 @@
 #include "engine/scene/Scheduler.h"
 
+#include <exception>
+#include <utility>
+
 namespace Halcyra {
 
 bool Scheduler::Task::HasEnded() const { return !owner || owner->routineEpoch != epoch; }
@@ -40,8 +43,8 @@ void Scheduler::RunDue() {
   for (size_t i = 0, count = timers.size(); i < count; ++i) {
     Timer& timer = timers[i];
     if (!timer.owner || !HasPassed(timer.deadline)) continue;
-    timer.owner = nullptr;
-    Guarded(std::exchange(timer.action, {}));
+    const Component& owner = *std::exchange(timer.owner, nullptr);
+    Guarded(owner, std::exchange(timer.action, {}));
   }
   for (size_t i = 0, count = tasks.size(); i < count; ++i) {
     if (!tasks[i].HasEnded() && IsDue(tasks[i])) Resume(i);
@@ -65,9 +68,13 @@ bool Scheduler::IsDue(const Task& task) const {
   return task.Wait() == Routine::Wait::Frame && clock.Frame() > task.deadline.setInFrame;
 }
 
+// The owner is alive here, though the routine may destroy it.
 void Scheduler::Resume(size_t index) {
   auto coroutine = tasks[index].routine.coroutine;
-  coroutine.resume();
+  Guarded(*tasks[index].owner, [&coroutine] {
+    coroutine.resume();
+    if (auto failure = std::exchange(coroutine.promise().failure, nullptr)) std::rethrow_exception(failure);
+  });
 
   Task& task = tasks[index];
   task.deadline = After(coroutine.promise().seconds);
