@@ -11,7 +11,10 @@ namespace {
 // As in "Canvas/Lobby/btnPlay".
 std::string PathOf(const SceneObject& object) {
   std::string path = object.name;
-  for (const SceneObject* parent = object.Parent(); parent; parent = parent->Parent()) path = parent->name + '/' + path;
+  for (const SceneObject* parent = object.Parent(); parent; parent = parent->Parent()) {
+    path.insert(0, 1, '/');
+    path.insert(0, parent->name);
+  }
   return path;
 }
 
