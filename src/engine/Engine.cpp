@@ -16,12 +16,6 @@
 #include "engine/ui/Screen.h"
 
 namespace Halcyra {
-namespace {
-
-// After a stall the game goes on where it was, instead of leaping ahead.
-constexpr float kLongestFrameSeconds = 0.1f;
-
-}  // namespace
 
 // Each may use those above it until its very end.
 struct Engine::Facilities {
@@ -59,17 +53,16 @@ Engine::~Engine() {
 
 void Engine::Frame(float elapsedSeconds, DrawList* picture) {
   if (isInBackground) return;
-  const float seconds = glm::clamp(elapsedSeconds, 0.0f, kLongestFrameSeconds);
   World& game = facilities->game;
   World& systemLayer = facilities->systemLayer;
 
   ApplyPause();
-  systemLayer.clock.Advance(seconds);
+  systemLayer.clock.Advance(elapsedSeconds);
   Guarded([this] { platform.http.Poll(); });
 
   // A pause that begins within a frame lets that frame finish.
   const bool gameRuns = !IsGamePaused();
-  if (gameRuns) BeginGameFrame(seconds);
+  if (gameRuns) BeginGameFrame(elapsedSeconds);
   systemLayer.RunStartHooks();
   facilities->input.Dispatch(!gameRuns);
   if (gameRuns) game.RunFrame();
@@ -80,7 +73,7 @@ void Engine::Frame(float elapsedSeconds, DrawList* picture) {
   if (gameRuns) game.EndFrame();
   systemLayer.EndFrame();
   ApplyPause();
-  facilities->preferences.Save(seconds);
+  facilities->preferences.Save(elapsedSeconds);
 }
 
 void Engine::Paint(DrawList& picture) {

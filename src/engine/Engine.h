@@ -21,6 +21,8 @@ class Engine final : public Ambient<Engine> {
   ~Engine();
 
   // Runs one frame, and paints it into `picture` if there is one. Throws only if a scene cannot be loaded.
+  // The time is taken as it comes: it is the host's pacing that drops the time of a stall or a pause, so that the game
+  // goes on where it was instead of leaping ahead, and fire rates keep to whole frames.
   void Frame(float elapsedSeconds, DrawList* picture = nullptr);
   // Paints the present state without running a frame.
   void Paint(DrawList& picture);

@@ -1,7 +1,9 @@
 // A broken precondition throws; it is never undefined behaviour. The frame loop catches per callback.
 #pragma once
 
+#include <string>
 #include <string_view>
+#include <typeinfo>
 
 namespace Halcyra {
 
@@ -14,8 +16,11 @@ inline void Require(bool condition, std::string_view message) {
   }
 }
 
-// Tells the host about the exception being handled, even while the log is off.
-void ReportCurrentException();
+// The name of a type as the code spells it, without this engine's namespace, for error messages.
+std::string TypeName(const std::type_info& type);
+
+// Tells the host about the exception being handled, even while the log is off. `where` leads the report, when given.
+void ReportCurrentException(std::string_view where = {});
 
 // Runs one callback so that its failure costs that callback only.
 template <typename Function>

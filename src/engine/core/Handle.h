@@ -4,6 +4,7 @@
 
 #include <concepts>
 #include <cstddef>
+#include <typeinfo>
 
 #include "engine/core/Errors.h"
 #include "engine/core/Object.h"
@@ -30,7 +31,9 @@ class Handle {
 
   T* operator->() const {
     T* target = Get();
-    Require(target != nullptr, "an empty handle was used");
+    if (!target) [[unlikely]] {
+      Fail("an empty handle to " + TypeName(typeid(T)) + " was used");
+    }
     return target;
   }
   T& operator*() const { return *operator->(); }

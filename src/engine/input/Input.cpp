@@ -37,7 +37,8 @@ SceneObject* BubbleUp(SceneObject* object) {
 template <typename Handler>
 void Send(Handle<SceneObject> object, void (Handler::*method)(const PointerEvent&), const PointerEvent& event) {
   for (size_t i = 0; object && i < object->Components().size(); ++i) {
-    if (auto* handler = AsRunning<Handler>(*object->Components()[i])) Guarded([&] { (handler->*method)(event); });
+    Component& component = *object->Components()[i];
+    if (auto* handler = AsRunning<Handler>(component)) Guarded(component, [&] { (handler->*method)(event); });
   }
 }
 

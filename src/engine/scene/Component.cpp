@@ -1,9 +1,31 @@
 #include "engine/scene/Component.h"
 
+#include <string>
+
 #include "engine/scene/Scheduler.h"
 #include "engine/scene/World.h"
 
 namespace Halcyra {
+namespace {
+
+// As in "Canvas/Lobby/btnPlay".
+std::string PathOf(const SceneObject& object) {
+  std::string path = object.name;
+  for (const SceneObject* parent = object.Parent(); parent; parent = parent->Parent()) {
+    path.insert(0, 1, '/');
+    path.insert(0, parent->name);
+  }
+  return path;
+}
+
+}  // namespace
+
+void ReportComponentException(ObjectId component, const std::type_info& type) {
+  const auto* alive = static_cast<const Component*>(Object::Find(component));
+  std::string where = TypeName(type);
+  where += alive ? " on \"" + PathOf(alive->Owner()) + '"' : " on an object since destroyed";
+  ReportCurrentException(where);
+}
 
 void Component::SetEnabled(bool enabled) {
   isEnabled = enabled;
@@ -39,17 +61,17 @@ void Component::Reconcile() {
   const auto isActive = [this] { return owner->IsActiveInHierarchy() && !isDestroyed; };
   if (!isAwake && isActive() && !owner->IsDoomed()) {
     isAwake = true;
-    Guarded([this] { OnWake(); });
+    Guarded(*this, [this] { OnWake(); });
   }
 
   const bool shouldRun = isEnabled && isActive();
   if (isRunning && !shouldRun) {
     isRunning = false;
-    Guarded([this] { OnDisable(); });
+    Guarded(*this, [this] { OnDisable(); });
   } else if (!isRunning && shouldRun && !owner->IsDoomed()) {
     isRunning = true;
     owner->GetWorld().Enlist(*this);
-    Guarded([this] { OnEnable(); });
+    Guarded(*this, [this] { OnEnable(); });
   }
 }
 
@@ -57,7 +79,7 @@ void Component::RunDestroyHook() {
   if (isDestroyed) return;
   isDestroyed = true;
   Reconcile();
-  if (isAwake) Guarded([this] { OnDestroy(); });
+  if (isAwake) Guarded(*this, [this] { OnDestroy(); });
 }
 
 }  // namespace Halcyra

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <typeinfo>
 
 #include "engine/core/Callback.h"
 #include "engine/core/Handle.h"
@@ -80,5 +81,21 @@ class Component : public Object {
   bool isListed = false;  // In the world's list of running components.
   bool isDestroyed = false;
 };
+
+// For Guarded below: reports the exception being handled.
+void ReportComponentException(ObjectId component, const std::type_info& type);
+
+// Runs one callback of a component, so that its failure costs that callback only and its report names the type of the
+// component and the path of its object. The callback may destroy the component.
+template <typename Function>
+void Guarded(const Component& component, Function&& function) {
+  const ObjectId id = component.Id();
+  const std::type_info& type = typeid(component);
+  try {
+    function();
+  } catch (...) {
+    ReportComponentException(id, type);
+  }
+}
 
 }  // namespace Halcyra

@@ -11,6 +11,7 @@
 #pragma once
 
 #include <cstdint>
+#include <exception>
 #include <utility>
 
 #if __has_include(<coroutine>)
@@ -24,8 +25,6 @@ namespace Halcyra {
 namespace coro = std::experimental;
 }
 #endif
-
-#include "engine/core/Errors.h"
 
 namespace Halcyra {
 
@@ -46,12 +45,14 @@ class [[nodiscard]] Routine {
   struct promise_type {
     Wait wait = Wait::Frame;
     float seconds = 0;
+    // Kept for the scheduler, which reports it as its owner's.
+    std::exception_ptr failure;
 
     Routine get_return_object() { return Routine(coro::coroutine_handle<promise_type>::from_promise(*this)); }
     coro::suspend_always initial_suspend() noexcept { return {}; }
     coro::suspend_always final_suspend() noexcept { return {}; }
     void return_void() {}
-    void unhandled_exception() { ReportCurrentException(); }
+    void unhandled_exception() { failure = std::current_exception(); }
 
     coro::suspend_always await_transform(WaitFrame) { return Await(Wait::Frame, 0); }
     coro::suspend_always await_transform(WaitEndOfFrame) { return Await(Wait::EndOfFrame, 0); }

@@ -1,6 +1,7 @@
 #include "engine/scene/Scheduler.h"
 
-#include <algorithm>
+#include <exception>
+#include <utility>
 
 namespace Halcyra {
 
@@ -53,8 +54,8 @@ void Scheduler::RunDue() {
   for (size_t i = 0, count = timers.size(); i < count; ++i) {
     Timer& timer = timers[i];
     if (!timer.owner || !HasPassed(timer.deadline)) continue;
-    timer.owner = nullptr;
-    Guarded(std::exchange(timer.action, {}));
+    const Component& owner = *std::exchange(timer.owner, nullptr);
+    Guarded(owner, std::exchange(timer.action, {}));
   }
   for (size_t i = 0, count = tasks.size(); i < count; ++i) {
     if (!tasks[i].HasEnded() && IsDue(tasks[i])) Resume(i);
@@ -78,9 +79,13 @@ bool Scheduler::IsDue(const Task& task) const {
   return task.Wait() == Routine::Wait::Frame && clock.Frame() > task.deadline.setInFrame;
 }
 
+// The owner is alive here, though the routine may destroy it.
 void Scheduler::Resume(size_t index) {
   auto coroutine = tasks[index].routine.coroutine;
-  coroutine.resume();
+  Guarded(*tasks[index].owner, [&coroutine] {
+    coroutine.resume();
+    if (auto failure = std::exchange(coroutine.promise().failure, nullptr)) std::rethrow_exception(failure);
+  });
 
   Task& task = tasks[index];
   task.deadline = After(coroutine.promise().seconds);

@@ -58,7 +58,8 @@ void World::RunStartHooks() {
   while (std::exchange(hasUnstarted, false)) {
     for (size_t i = 0, count = running.size(); i < count; ++i) {
       Component& component = *running[i];
-      if (component.isRunning && !std::exchange(component.isStarted, true)) Guarded([&] { component.OnStart(); });
+      if (component.isRunning && !std::exchange(component.isStarted, true))
+        Guarded(component, [&] { component.OnStart(); });
     }
   }
 }
@@ -126,7 +127,7 @@ void World::RunHook(void (Component::*hook)()) {
   RunStartHooks();
   for (size_t i = 0, count = running.size(); i < count; ++i) {
     Component& component = *running[i];
-    if (component.isRunning && component.isStarted) Guarded([&] { (component.*hook)(); });
+    if (component.isRunning && component.isStarted) Guarded(component, [&] { (component.*hook)(); });
   }
 }
 

@@ -7,7 +7,8 @@ namespace Halcyra {
 // Fire rates follow frames, so the game gets the same number of them each second whatever the display's rate is.
 class FramePacer final {
  public:
-  // Time beyond this is dropped, so that a stall is not followed by a rush.
+  // Time beyond this is dropped, so that a stall is not followed by a rush. This is the game's only such limit: the
+  // engine takes the time of each frame as it comes.
   static constexpr int kMaxFramesAtOnce = 6;
 
   // How many frames to run now: none at some refreshes of a fast display, several on a slow device.

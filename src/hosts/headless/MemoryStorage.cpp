@@ -32,6 +32,7 @@ std::optional<std::string> MemoryStorage::TakeFailure(const std::string& name) {
 
 std::string MemoryStorage::SetAside(const std::string& name) {
   if (isFull) throw std::runtime_error(kFullMessage);
+  if (refusesSetAside) throw std::runtime_error("the file cannot be moved");
   std::string aside = name + ".damaged";
   for (int number = 1; files.contains(aside); ++number) aside = name + ".damaged." + std::to_string(number);
   files[aside] = files.at(name);

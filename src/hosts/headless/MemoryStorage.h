@@ -12,6 +12,8 @@ class MemoryStorage final : public Storage {
   std::map<std::string, std::string> files;
   // Makes every change fail, as a full or read-only disk does.
   bool isFull = false;
+  // Makes only SetAside fail, so that a damaged file stays in the way of writes that would succeed.
+  bool refusesSetAside = false;
 
   std::optional<std::string> Read(const std::string& name) override;
   void Replace(const std::string& name, std::string content) override;

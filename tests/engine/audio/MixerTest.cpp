@@ -145,6 +145,22 @@ TEST_F(MixerTest, AFloodOfOneShotsDoesNotCostALoopItsVoice) {
   EXPECT_FALSE(FallsSilent());
 }
 
+TEST_F(MixerTest, OneSoundOverTheCapEndsTheOldestOneShot) {
+  // Quiet enough that the whole cap together stays under the limiter's ceiling, which would hide a voice too many.
+  source.SetVolume(0.5f / Mixer::kMaxPlayingVoices);
+  const AudioClip* clip = Clip("sounds/saber_loop");
+  const auto peakOf = [&](size_t shots) {
+    for (size_t shot = 0; shot < shots; ++shot) source.PlayOnce(clip);
+    const float peak = Peak(Listen(0.2f));
+    source.Stop();
+    EXPECT_TRUE(FallsSilent());
+    return peak;
+  };
+  const float single = peakOf(1);
+  ASSERT_GT(single, 0);
+  EXPECT_NEAR(peakOf(Mixer::kMaxPlayingVoices + 1) / single, Mixer::kMaxPlayingVoices, 1e-3f);
+}
+
 TEST_F(MixerTest, ASourceIsSilentInTheBackgroundAndOnceDisabled) {
   Loop("sounds/saber_loop");
   EXPECT_FALSE(FallsSilent());

@@ -109,10 +109,18 @@ TEST_F(SceneTest, AFrameRunsInItsOrder) {
                           "a animate", "a late", "end of frame", "a disable", "a destroy"));
 }
 
-TEST_F(SceneTest, ADoomedObjectIsNotEnabledAgain) {
+TEST_F(SceneTest, ADoomedObjectIsNotEnabledAgainNorWokenAtAll) {
   MakeRoot("a", [](SceneObject& root) { root.Add<Witness>().onWake = [&root] { root.Destroy(); }; });
   Step();
   EXPECT_THAT(TakeNotes(), ElementsAre("a wake", "a destroy"));
+
+  SceneObject& asleep = MakeRoot("b");
+  asleep.SetActive(false);
+  asleep.Add<Witness>();
+  asleep.Destroy();
+  asleep.SetActive(true);
+  Step();
+  EXPECT_THAT(TakeNotes(), IsEmpty());
 }
 
 TEST_F(SceneTest, WhatAnObjectOwnsDiesWithIt) {
@@ -175,6 +183,18 @@ TEST_F(SceneTest, TimedCallsSurviveDeactivationAndRoutinesDoNot) {
   EXPECT_TRUE(scheduler.TasksOf(witness).empty());
 }
 
+TEST_F(SceneTest, AWaitBegunWithinAFrameDoesNotEndInIt) {
+  Witness& witness = MakeWitness();
+  witness.CallAfter(0, [&] {
+    witness.StartRoutine(NoteAfter(WaitSeconds{0}, "timed wait"));
+    witness.StartRoutine(NoteAfter(WaitFrame{}, "one frame"));
+  });
+  Step();
+  EXPECT_THAT(TakeNotes(), IsEmpty());
+  Step();
+  EXPECT_THAT(TakeNotes(), ElementsAre("timed wait", "one frame"));
+}
+
 TEST_F(SceneTest, AtTimeScaleZeroOnlyFramesGoOn) {
   Witness& witness = MakeWitness();
   witness.notesFrames = true;
@@ -192,13 +212,28 @@ TEST_F(SceneTest, AtTimeScaleZeroOnlyFramesGoOn) {
   EXPECT_THAT(TakeNotes(), ElementsAre("timed call", "timed wait", "tween"));
 }
 
-TEST_F(SceneTest, AFailingCallbackIsReportedAndCostsOnlyItself) {
-  Witness& witness = MakeWitness();
-  witness.CallAfter(0, [] { Fail("broken"); });
+TEST_F(SceneTest, AFailingCallbackIsReportedWithWhoseItWasAndCostsOnlyItself) {
+  const auto failing = [](SceneObject* destroyed) -> Routine {
+    co_await WaitFrame{};
+    if (destroyed) destroyed->DestroyNow();
+    Fail("broken routine");
+  };
+  Witness& gone = MakeWitness("gone");
+  Witness* built = nullptr;
+  MakeRoot("a", [&](SceneObject& root) {
+    built = &root.AddChild("b").Add<Witness>();
+    built->onWake = [] { Handle<Witness>()->Owner(); };
+  });
+  Witness& witness = *built;
+  witness.CallAfter(0, [] { Fail("broken call"); });
   witness.CallAfter(0, [] { Note("next"); });
+  witness.StartRoutine(failing(nullptr));
+  gone.StartRoutine(failing(&gone.Owner()));
   Step();
-  EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("broken")));
-  EXPECT_THAT(TakeNotes(), ElementsAre("next"));
+  EXPECT_THAT(TakeErrors(), ElementsAre(R"(Witness on "a/b": an empty handle to Witness was used)",
+                                        R"(Witness on "a/b": broken call)", R"(Witness on "a/b": broken routine)",
+                                        "Witness on an object since destroyed: broken routine"));
+  EXPECT_THAT(TakeNotes(), ElementsAre("b wake", "b enable", "b start", "next", "gone disable", "gone destroy"));
 }
 
 TEST_F(SceneTest, ALoadedSceneReplacesAllButTheKeptRoots) {

@@ -38,18 +38,24 @@ TEST_F(PreferencesTest, AValueOfTheWrongTypeReadsAsTheDefault) {
 }
 
 TEST_F(PreferencesTest, ADamagedFileIsSetAsideAndNeverOverwritten) {
-  disk.files["preferences.json.damaged"] = "older";
-  File() = R"({"Gold": 12)";
-  disk.isFull = true;
-  Launch();
-  EXPECT_THAT(host.diagnostics.storageTroubles.at(0), HasSubstr("starting from the defaults"));
-  Prefs().SetInt("Gold", 1);
-  Wait(1);
-  disk.isFull = false;
-  Wait(3);
-  EXPECT_EQ(disk.files["preferences.json.damaged"], "older");
-  EXPECT_EQ(disk.files["preferences.json.damaged.1"], R"({"Gold": 12)");
-  EXPECT_THAT(File(), HasSubstr(R"("Gold": 1)"));
+  constexpr const char* kDamaged = R"({"Gold": 12)";
+  // A full disk fails the write as well as the move; the second fault leaves the write free to go over the file.
+  for (bool MemoryStorage::*fault : {&MemoryStorage::isFull, &MemoryStorage::refusesSetAside}) {
+    engine.reset();
+    disk.files = {{"preferences.json.damaged", "older"}, {Preferences::kFileName, kDamaged}};
+    host.diagnostics.storageTroubles.clear();
+    disk.*fault = true;
+    Launch();
+    EXPECT_THAT(host.diagnostics.storageTroubles.at(0), HasSubstr("starting from the defaults"));
+    Prefs().SetInt("Gold", 1);
+    Wait(1);
+    EXPECT_EQ(File(), kDamaged);
+    disk.*fault = false;
+    Wait(3);
+    EXPECT_EQ(disk.files["preferences.json.damaged"], "older");
+    EXPECT_EQ(disk.files["preferences.json.damaged.1"], kDamaged);
+    EXPECT_THAT(File(), HasSubstr(R"("Gold": 1)"));
+  }
 }
 
 TEST_F(PreferencesTest, AFailedWriteIsReportedOnceAndTriedAgain) {

@@ -21,6 +21,21 @@ TEST_F(TweenTest, ReadsItsStartAfterTheDelayAndEndsExactlyEvenWhileInactive) {
   EXPECT_EQ(object.AnchoredPosition().x, 0.1f);
 }
 
+TEST_F(TweenTest, EndsOnceAtItsEndTimeEvenWhenKeptForAReplay) {
+  int completions = 0;
+  Tweens::AnchoredX(object, 10, 0.25f).SetEase(Ease::Linear).SetReusable().OnComplete([&] { ++completions; });
+  Wait(0.25f - HeadlessHost::kFrameSeconds);
+  EXPECT_EQ(completions, 0);
+  Step();
+  EXPECT_EQ(completions, 1);
+  EXPECT_EQ(object.AnchoredPosition().x, 10);
+
+  object.SetAnchoredX(0);
+  Wait(0.5f);
+  EXPECT_EQ(completions, 1);
+  EXPECT_EQ(object.AnchoredPosition().x, 0);
+}
+
 TEST_F(TweenTest, KillingIsPerTargetAndDoesNotComplete) {
   auto& group = object.Add<OpacityGroup>();
   Tweens::Scale(object, 2, 1).OnComplete([] { ADD_FAILURE() << "a killed tween completed"; });
