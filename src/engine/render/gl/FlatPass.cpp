@@ -121,6 +121,12 @@ bool FlatPass::Gather(const DrawList::Contents& contents, const DrawList::Triang
                                 : contents.viewport.Size().x / contents.view.Size().x / (isHaze ? kHazeCoarseness : 1);
   const Vertex* source = triangles.vertices.data();
   auto nextTexture = contents.textures.begin();
+  // The soft lights are laid over the other sprites, so only those that nothing covers later are set apart.
+  size_t firstUncovered = 0;
+  for (size_t i = 0, vertex = 0; isAmongModels && i < triangles.shapes.size();
+       vertex += triangles.shapes[i++].vertexCount) {
+    if (triangles.shapes[i].vertexCount > 0 && triangles.vertices[vertex].color.a != 0) firstUncovered = i + 1;
+  }
 
   for (size_t i = 0; i < triangles.shapes.size(); source += triangles.shapes[i++].vertexCount) {
     const DrawList::Shape& shape = triangles.shapes[i];
@@ -128,7 +134,8 @@ bool FlatPass::Gather(const DrawList::Contents& contents, const DrawList::Triang
     if (group == Group::BelowModels && contents.showsModels && i == contents.shapesBelowModels)
       group = Group::AboveModels;
 
-    if (isAmongModels && IsSoft(shape, *source, softPixelsPerUnit) != (group == Group::SoftModel)) continue;
+    const bool isSoft = isAmongModels && i >= firstUncovered && IsSoft(shape, *source, softPixelsPerUnit);
+    if (isAmongModels && isSoft != (group == Group::SoftModel)) continue;
 
     std::optional<Region> region;
     if (shape.showsTexture) {
