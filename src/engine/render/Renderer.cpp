@@ -26,7 +26,7 @@ void Renderer::Draw(const DrawList& list, unsigned framebuffer) {
   Gl::drawCalls = 0;
   glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
   glDepthFunc(GL_LEQUAL);
-  passes->sprites.Prepare(contents);
+  passes->sprites.Prepare(contents, passes->models && passes->models->IsStill(contents));
 
   // The models' shaders should delay neither the first picture nor the first item.
   if (!passes->models && (passes->hasDrawn || contents.showsModels)) passes->models.emplace();

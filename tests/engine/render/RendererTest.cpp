@@ -1,3 +1,5 @@
+#include <algorithm>
+#include <cmath>
 #include <optional>
 
 #include "engine/assets/Assets.h"
@@ -208,6 +210,51 @@ TEST_F(RendererTest, CopiesOfAMeshShareACallAndAreRedrawnOnlyWhenOneChanges) {
   Draw();
   EXPECT_LT(view.DrawCalls(), callsForOne);
   EXPECT_TRUE(picture.pixels == moved.pixels);
+}
+
+// A still mesh keeps its resolved picture, and the sprites among it are drawn apart, the large soft ones coarsely: the
+// picture must be the one that a moving mesh gives, which has them all drawn onto it.
+TEST_F(RendererTest, SpritesAmongAStillMeshLookAsAmongAMovingOne) {
+  constexpr int kGlowTexels = 128;
+  constexpr float kSpread = 16;
+  const Sprite glow{.size = Vec2(kGlowTexels), .loadPixels = [] {
+                      Bitmap bitmap{Extent(kGlowTexels)};
+                      for (int y = 0; y < kGlowTexels; ++y) {
+                        for (int x = 0; x < kGlowTexels; ++x) {
+                          const float r = glm::length(Vec2(x, y) + 0.5f - kGlowTexels / 2.0f);
+                          bitmap.At(x, y) = Pixel(255.0f * std::exp(-r * r / (2 * kSpread * kSpread)) + 0.5f);
+                        }
+                      }
+                      return bitmap;
+                    }};
+  AddModel("models/vapes/breeze.glb", {0, 350});
+  const auto addLight = [&](Color color, float depth) -> Image& {
+    Image& light = AddPlain(color, {1400, 1400}, {0, 0, depth});
+    light.sprite = &glow;
+    light.isAdditive = light.isInModel = true;
+    return light;
+  };
+  addLight(kRed, -2000);
+  AddPlain(kGreen, {300, 300}, {0, 400, -2000}).isInModel = true;
+  Image& behind = addLight(kBlue, -500);
+  Draw();
+  const Bitmap moving = picture;
+  Draw();
+  std::vector<float> steps;
+  for (size_t i = 0; i < picture.pixels.size(); ++i) {
+    const Vec4 difference = glm::abs(Vec4(picture.pixels[i]) - Vec4(moving.pixels[i]));
+    steps.push_back(std::max({difference.r, difference.g, difference.b}));
+  }
+  // Only along the mesh's outline may the coarse depths let a little more or less light through.
+  std::sort(steps.begin(), steps.end());
+  EXPECT_LE(steps[steps.size() * 99 / 100], 4);
+  EXPECT_GT(At(0, 0).r, 0.5f) << "the light before the mesh shows";
+  EXPECT_GT(At(300, 0).b, 0.15f);
+  EXPECT_GT(At(0, 400).g, 0.99f);
+  const Color lit = At(0, 0);
+  behind.color = kBlack;
+  Draw();
+  EXPECT_THAT(lit, Shows(At(0, 0))) << "the light behind the mesh is hidden by it";
 }
 
 TEST_F(RendererTest, EachRunSeesItsOwnCameraPicture) {

@@ -1,5 +1,6 @@
 #include "engine/render/gl/FlatPass.h"
 
+#include <cmath>
 #include <stdexcept>
 
 #include "engine/render/Texture.h"
@@ -58,7 +59,8 @@ FlatPass::FlatPass() : program({kVertexShader}, {kFragmentShader}) {
   SetAttribute(2, 4, GL_UNSIGNED_BYTE, sizeof(Vertex), offsetof(Vertex, color));
 }
 
-void FlatPass::Prepare(const DrawList::Contents& contents) {
+void FlatPass::Prepare(const DrawList::Contents& contents, bool meshesAreStill) {
+  softens = meshesAreStill;
   pictures.BeginFrame(contents.viewport.Size().x / kCanvasWidth);
   SplitHaze(contents);
   if (!Gather(contents)) {
@@ -75,7 +77,7 @@ void FlatPass::Prepare(const DrawList::Contents& contents) {
 void FlatPass::Draw(Group group) const {
   program.Use();
   glBindVertexArray(layout);
-  SetDepth(group == Group::Model ? Depth::Test : Depth::Ignore);
+  SetDepth(group == Group::Model || group == Group::SoftModel ? Depth::Test : Depth::Ignore);
   for (const Batch& batch : batches) {
     if (batch.group != group) continue;
     Switch(GL_BLEND, batch.isBlended);
@@ -102,24 +104,38 @@ void FlatPass::SplitHaze(const DrawList::Contents& contents) {
 bool FlatPass::Gather(const DrawList::Contents& contents) {
   vertices.clear();
   batches.clear();
+  bounds.fill(Rect::Nowhere());
   if (!Gather(contents, contents.interface, Group::BelowModels)) return false;
   return !contents.showsModels ||
-         (Gather(contents, contents.model, Group::Model) && Gather(contents, farHaze, Group::FarHaze) &&
-          Gather(contents, nearHaze, Group::NearHaze));
+         (Gather(contents, contents.model, Group::Model) && Gather(contents, contents.model, Group::SoftModel) &&
+          Gather(contents, farHaze, Group::FarHaze) && Gather(contents, nearHaze, Group::NearHaze));
 }
 
 bool FlatPass::Gather(const DrawList::Contents& contents, const DrawList::Triangles& triangles, Group group) {
   const bool isHaze = group == Group::FarHaze || group == Group::NearHaze;
+  const bool isAmongModels = group == Group::Model || group == Group::SoftModel;
   const Vec3 toClip = WorldToClip(contents);
-  const float pixelsPerUnit = contents.viewport.Size().x / contents.view.Size().x / (isHaze ? kHazeCoarseness : 1);
+  const float softPixelsPerUnit = kSoftWidth / contents.view.Size().x;
+  const float pixelsPerUnit =
+      group == Group::SoftModel ? softPixelsPerUnit
+                                : contents.viewport.Size().x / contents.view.Size().x / (isHaze ? kHazeCoarseness : 1);
   const Vertex* source = triangles.vertices.data();
   auto nextTexture = contents.textures.begin();
+  // The soft lights are laid over the other sprites, so only those that nothing covers later are set apart.
+  size_t firstUncovered = 0;
+  for (size_t i = 0, vertex = 0; isAmongModels && i < triangles.shapes.size();
+       vertex += triangles.shapes[i++].vertexCount) {
+    if (triangles.shapes[i].vertexCount > 0 && triangles.vertices[vertex].color.a != 0) firstUncovered = i + 1;
+  }
 
   for (size_t i = 0; i < triangles.shapes.size(); source += triangles.shapes[i++].vertexCount) {
     const DrawList::Shape& shape = triangles.shapes[i];
     const bool isBackdrop = group == Group::BelowModels && i == 0 && contents.hasBackdrop;
     if (group == Group::BelowModels && contents.showsModels && i == contents.shapesBelowModels)
       group = Group::AboveModels;
+
+    const bool isSoft = isAmongModels && i >= firstUncovered && IsSoft(shape, *source, softPixelsPerUnit);
+    if (isAmongModels && isSoft != (group == Group::SoftModel)) continue;
 
     std::optional<Region> region;
     if (shape.showsTexture) {
@@ -134,9 +150,22 @@ bool FlatPass::Gather(const DrawList::Contents& contents, const DrawList::Triang
   return true;
 }
 
+// A soft light adds to what is there, and changes so little from one pixel of the soft lights to the next that
+// filtering between them draws it as it is.
+bool FlatPass::IsSoft(const DrawList::Shape& shape, const Vertex& first, float pixelsPerUnit) {
+  constexpr float kSteepestStep = 12;
+  if (!softens || !shape.sprite || first.color.a != 0) return false;
+  const float texelArea = shape.sprite->size.x * shape.sprite->size.y;
+  const float pixelArea = shape.spriteArea * pixelsPerUnit * pixelsPerUnit;
+  const float texelsAcross = std::sqrt(texelArea / pixelArea);
+  return static_cast<float>(pictures.SteepnessOf(*shape.sprite)) * std::max(texelsAcross, 1.0f) <= kSteepestStep;
+}
+
 void FlatPass::Append(const Batch& batch, const Vertex* source, const Region& region, Vec3 toClip) {
+  Rect& area = bounds[static_cast<size_t>(batch.group)];
   for (const Vertex& vertex : std::span(source, batch.count)) {
     vertices.push_back({vertex.position * toClip, region.origin + vertex.uv * region.scale, vertex.color});
+    area.Include(Vec2(vertices.back().position));
   }
 
   Batch* last = batches.empty() ? nullptr : &batches.back();

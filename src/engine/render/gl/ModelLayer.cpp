@@ -6,6 +6,7 @@ namespace Halcyra::Gl {
 namespace {
 
 using Stage = MeshPass::Stage;
+using Group = FlatPass::Group;
 
 // The glow around a lamp and the wider glare around a blade reach equally far on every screen, so their resolutions are
 // fixed. Each gain applies twice.
@@ -22,79 +23,124 @@ Rect Widened(const Rect& area, Vec2 margin) {
   return area.IsEmpty() ? area : Rect{area.min - margin, area.max + margin}.Intersection(kWholeView);
 }
 
-void RenderHaze(Target& target, const FlatPass& sprites, FlatPass::Group group) {
-  target.Begin();
-  sprites.Draw(group);
-}
-
 }  // namespace
 
 ModelLayer::Targets::Targets(Extent size)
     : samples(size, Target::Kind::Multisampled),
-      layer(size, Target::Kind::WithDepth, GL_NEAREST),
       farHaze(size / kHazeCoarseness + 1, Target::Kind::Flat),
-      nearHaze(farHaze.Size(), Target::Kind::Flat),
-      glowSource(WithWidth(size, 2 * kGlowWidth), Target::Kind::WithDepth),
+      meshes(size, Target::Kind::WithDepth, GL_NEAREST),
+      sprites(meshes, GL_NEAREST),
+      glowSource(WithWidth(size, FlatPass::kSoftWidth), Target::Kind::WithDepth),
+      softSprites(glowSource),
       glow(WithWidth(size, kGlowWidth)),
-      glare(WithWidth(size, kGlareWidth)) {}
+      glare(WithWidth(size, kGlareWidth)),
+      nearHaze(farHaze.Size(), Target::Kind::Flat) {}
 
 void ModelLayer::Render(const DrawList::Contents& contents, const FlatPass& sprites) {
-  if (!targets || targets->layer.Size() != ViewportSize(contents)) targets.emplace(ViewportSize(contents));
-  const auto areaOf = [&](const Rect& bounds) { return Widened(AreaInView(contents, bounds), Vec2(kFringe)); };
+  if (!targets || targets->meshes.Size() != ViewportSize(contents)) {
+    targets.emplace(ViewportSize(contents));
+    targets->meshes.Begin();
+    meshArea = Rect::Nowhere();
+  }
+  const auto widened = [](const Rect& area) { return Widened(area, Vec2(kFringe)); };
+  const auto areaOf = [&](const Rect& bounds) { return widened(AreaInView(contents, bounds)); };
+  shownAreas.fill(Rect::Nowhere());
 
   // First, since it needs nothing of the meshes: the driver can fill it while it still works through their vertices.
-  farHazeArea = areaOf(sprites.FarHazeBounds());
-  nearHazeArea = areaOf(sprites.NearHazeBounds());
-  if (!farHazeArea.IsEmpty()) RenderHaze(targets->farHaze, sprites, FlatPass::Group::FarHaze);
-  if (!nearHazeArea.IsEmpty()) RenderHaze(targets->nearHaze, sprites, FlatPass::Group::NearHaze);
+  const Rect farHazeArea = areaOf(sprites.FarHazeBounds());
+  const Rect nearHazeArea = areaOf(sprites.NearHazeBounds());
+  if (!farHazeArea.IsEmpty()) {
+    targets->farHaze.Begin();
+    sprites.Draw(Group::FarHaze);
+  }
+  if (!nearHazeArea.IsEmpty()) {
+    targets->nearHaze.Begin();
+    sprites.Draw(Group::NearHaze);
+  }
+  shownAreas[kFarHaze] = farHazeArea;
+  shownAreas[kNearHaze] = nearHazeArea;
 
   meshes.Prepare(contents);
   Rect solidArea = areaOf(meshes.Bounds(Stage::Solid));
   solidArea.Include(areaOf(meshes.Bounds(Stage::Glass)));
   RenderMeshes(contents.scenery, solidArea);
-  meshes.Draw(Stage::Halo);
-  sprites.Draw(FlatPass::Group::Model);
-  layerArea = solidArea;
-  layerArea.Include(areaOf(meshes.Bounds(Stage::Halo)));
-  layerArea.Include(areaOf(contents.model.bounds));
+  shownAreas[kMeshes] = meshArea;
 
-  RenderGlow(areaOf(meshes.Bounds(Stage::Glow)));
+  Rect spriteArea = areaOf(meshes.Bounds(Stage::Halo));
+  spriteArea.Include(widened(sprites.Bounds(Group::Model)));
+  if (!spriteArea.IsEmpty()) {
+    if (meshesHoldSprites) {
+      targets->meshes.Bind();
+    } else {
+      targets->sprites.Begin();
+    }
+    meshes.Draw(Stage::Halo);
+    sprites.Draw(Group::Model);
+  }
+  shownAreas[meshesHoldSprites ? kMeshes : kSprites].Include(spriteArea);
+
+  RenderGlow(areaOf(meshes.Bounds(Stage::Glow)), widened(sprites.Bounds(Group::SoftModel)), sprites);
 }
 
 void ModelLayer::Composite(float opacity) const {
-  const auto lay = [&](const Target& target, const Rect& area) {
-    if (!area.IsEmpty()) compositor.Blend(target, area, opacity);
-  };
-  lay(targets->farHaze, farHazeArea);
-  lay(targets->layer, layerArea);
-  lay(targets->glow.result, glowArea);
-  lay(targets->nearHaze, nearHazeArea);
-}
-
-// The samples are most of a frame's cost, and an item mostly lies still while its smoke and sparks move.
-void ModelLayer::RenderMeshes(const DrawList::Scenery& scenery, const Rect& area) {
-  if (!area.IsEmpty() && scenery != targets->sampled) {
-    targets->sampled = scenery;
-    targets->samples.Begin();
-    meshes.Draw(Stage::Solid);
-    meshes.Draw(Stage::Glass);
+  const std::array<const Target*, kLayers> layers{&targets->farHaze,     &targets->meshes,      &targets->sprites,
+                                                  &targets->softSprites, &targets->glow.result, &targets->nearHaze};
+  for (size_t layer = 0; layer < kLayers; ++layer) {
+    if (!shownAreas[layer].IsEmpty()) compositor.Blend(*layers[layer], shownAreas[layer], opacity);
   }
-  targets->layer.Begin();
-  if (!area.IsEmpty()) targets->layer.CopyFrom(targets->samples, GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT, area);
 }
 
-void ModelLayer::RenderGlow(const Rect& sourceArea) {
-  glowArea = sourceArea;
-  if (glowArea.IsEmpty()) return;
-  targets->glowSource.Begin();
-  targets->glowSource.CopyFrom(targets->layer, GL_DEPTH_BUFFER_BIT, sourceArea);
-  meshes.Draw(Stage::Glow);
-  glowArea = Blur(targets->glowSource, sourceArea, kGlowGain, targets->glow);
+bool ModelLayer::IsStill(const DrawList::Contents& contents) const {
+  return targets && targets->meshes.Size() == ViewportSize(contents) && contents.scenery == targets->sampled;
+}
 
-  if (!meshes.Dazzles()) return;
-  glowArea = Blur(targets->glow.result, glowArea, kGlareGain, targets->glare);
-  targets->glow.result.Bind();
-  compositor.Blend(targets->glare.result, glowArea, 1);
+// The samples are most of a frame's cost, and an item mostly lies still while its smoke and sparks move: then the
+// meshes are resolved once and kept, and what lies among them is drawn apart. While they move, that would only cost a
+// layer more.
+void ModelLayer::RenderMeshes(const DrawList::Scenery& scenery, const Rect& area) {
+  const bool isStill = scenery == targets->sampled;
+  if (isStill && !meshesHoldSprites) return;
+  if (!isStill) {
+    targets->sampled = scenery;
+    meshArea = area;
+    if (!area.IsEmpty()) {
+      targets->samples.Begin();
+      meshes.Draw(Stage::Solid);
+      meshes.Draw(Stage::Glass);
+    }
+  }
+  // Emptied also when nothing shows, since the sprites are tested against its depths.
+  targets->meshes.Begin();
+  if (!meshArea.IsEmpty()) {
+    targets->meshes.CopyFrom(targets->samples, GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT, meshArea);
+  }
+  meshesHoldSprites = !isStill;
+}
+
+// Large soft light is drawn as coarsely as the glow's source, and tested against the same depths.
+void ModelLayer::RenderGlow(const Rect& sourceArea, const Rect& softArea, const FlatPass& sprites) {
+  Rect depthArea = sourceArea;
+  depthArea.Include(softArea);
+  if (depthArea.IsEmpty()) return;
+  targets->glowSource.Begin();
+  const Rect coveredArea = depthArea.Intersection(meshArea);
+  if (!coveredArea.IsEmpty()) targets->glowSource.CopyFrom(targets->meshes, GL_DEPTH_BUFFER_BIT, coveredArea);
+
+  if (!softArea.IsEmpty()) {
+    targets->softSprites.Begin();
+    sprites.Draw(Group::SoftModel);
+    shownAreas[kSoftSprites] = softArea;
+  }
+  if (sourceArea.IsEmpty()) return;
+  targets->glowSource.Bind();
+  meshes.Draw(Stage::Glow);
+  Rect glowArea = Blur(targets->glowSource, sourceArea, kGlowGain, targets->glow);
+  if (meshes.Dazzles()) {
+    glowArea = Blur(targets->glow.result, glowArea, kGlareGain, targets->glare);
+    targets->glow.result.Bind();
+    compositor.Blend(targets->glare.result, glowArea, 1);
+  }
+  shownAreas[kGlow] = glowArea;
 }
 
 Rect ModelLayer::Blur(const Target& source, const Rect& area, float gain, Smear& into) const {

@@ -13,6 +13,8 @@ namespace Halcyra::Gl {
 
 class ModelLayer {
  public:
+  // Whether the meshes are drawn as they were last time.
+  bool IsStill(const DrawList::Contents& contents) const;
   // Draws into targets of its own.
   void Render(const DrawList::Contents& contents, const FlatPass& sprites);
   // Lays the result over whatever is bound.
@@ -27,31 +29,35 @@ class ModelLayer {
     explicit Smear(Extent size) : across(size, Target::Kind::Flat), result(size, Target::Kind::Flat) {}
   };
 
+  // Each layer lies over the one before it.
   struct Targets {
     Target samples;
-    DrawList::Scenery sampled;  // What `samples` shows.
-    Target layer;
+    DrawList::Scenery sampled;  // What `samples` and `meshes` show.
     Target farHaze;
-    Target nearHaze;
+    Target meshes;
+    Target sprites;  // Tested against the depths of `meshes`, when these are kept.
     Target glowSource;
+    Target softSprites;  // Tested against the depths of `glowSource`.
     Smear glow;
     Smear glare;
+    Target nearHaze;
 
     explicit Targets(Extent size);
   };
 
+  enum Layer : size_t { kFarHaze, kMeshes, kSprites, kSoftSprites, kGlow, kNearHaze, kLayers };
+
   void RenderMeshes(const DrawList::Scenery& scenery, const Rect& area);
-  void RenderGlow(const Rect& sourceArea);
+  void RenderGlow(const Rect& sourceArea, const Rect& softArea, const FlatPass& sprites);
   // Returns the area that the result covers.
   Rect Blur(const Target& source, const Rect& area, float gain, Smear& into) const;
 
   MeshPass meshes;
   Compositor compositor;
   std::optional<Targets> targets;
-  Rect layerArea;
-  Rect farHazeArea;
-  Rect nearHazeArea;
-  Rect glowArea;
+  std::array<Rect, kLayers> shownAreas;
+  Rect meshArea = Rect::Nowhere();  // Of the meshes that `meshes` holds.
+  bool meshesHoldSprites = false;
 };
 
 }  // namespace Halcyra::Gl

@@ -72,6 +72,29 @@ std::optional<Region> Pictures::Find(const Halcyra::Texture& texture) {
   return Region{kept->texture.Id()};
 }
 
+int Pictures::SteepnessOf(const Sprite& sprite) {
+  constexpr int kSteepest = 255;
+  const auto [found, isNew] = steepness.try_emplace(sprite.id, kSteepest);
+  if (!isNew) return found->second;
+  const Bitmap bitmap = sprite.loadPixels();
+  const auto stepBetween = [](Pixel a, Pixel b) {
+    const glm::ivec4 step = glm::abs(glm::ivec4(a) - glm::ivec4(b));
+    return std::max({step.r, step.g, step.b, step.a});
+  };
+  const Extent size = bitmap.size;
+  int steepest = 0;
+  for (int y = 0; y < size.y; ++y) {
+    for (int x = 0; x < size.x; ++x) {
+      const Pixel pixel = bitmap.At(x, y);
+      // Beyond the edge lies nothing.
+      if (x == 0 || y == 0 || x == size.x - 1 || y == size.y - 1) steepest = std::max(steepest, stepBetween(pixel, {}));
+      if (x > 0) steepest = std::max(steepest, stepBetween(pixel, bitmap.At(x - 1, y)));
+      if (y > 0) steepest = std::max(steepest, stepBetween(pixel, bitmap.At(x, y - 1)));
+    }
+  }
+  return found->second = steepest;
+}
+
 void Pictures::ClearAtlas() {
   atlas->Clear();
   packed.clear();

@@ -27,6 +27,8 @@ class Pictures {
   // Nothing until it has a picture.
   std::optional<Region> Find(const Halcyra::Texture& texture);
   void ClearAtlas();
+  // The largest step of 255 between neighbouring texels, and at the edges to the nothing beyond.
+  int SteepnessOf(const Sprite& sprite);
 
   // Gets the next few of these ready, while there is room to spare.
   void Prepare(std::span<const Sprite* const> upcoming);
@@ -55,6 +57,7 @@ class Pictures {
   std::optional<Atlas> atlas;
   std::unordered_map<AssetId, Packed> packed;
   std::vector<Loose> loose;
+  std::unordered_map<AssetId, int> steepness;
   uint64_t frame = 0;
   int screenLevel = 0;  // Of a sprite at its own size.
   AssetId firstUpcoming = AssetId::None;

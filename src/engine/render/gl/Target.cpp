@@ -18,17 +18,23 @@ Target::Target(Extent size, Kind kind, GLint filter) : size(size) {
   } else {
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, picture.emplace(size, filter).Id(), 0);
   }
-  if (kind != Kind::Flat) Attach(depth, GL_DEPTH_ATTACHMENT, GL_DEPTH_COMPONENT16, sampleCount);
-  if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
-    throw std::runtime_error("the graphics driver cannot draw off screen at this size");
-  }
+  ownsDepth = kind != Kind::Flat;
+  if (ownsDepth) Attach(depth, GL_DEPTH_ATTACHMENT, GL_DEPTH_COMPONENT16, sampleCount);
+  Check();
+}
+
+Target::Target(const Target& depthOf, GLint filter) : size(depthOf.size) {
+  Bind();
+  glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, picture.emplace(size, filter).Id(), 0);
+  glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, depthOf.depth);
+  Check();
 }
 
 void Target::Begin() {
   Bind();
   glDepthMask(GL_TRUE);
   glClearColor(0, 0, 0, 0);
-  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  glClear(ownsDepth ? GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT : GL_COLOR_BUFFER_BIT);
 }
 
 void Target::Bind() const {
@@ -47,6 +53,12 @@ void Target::CopyFrom(const Target& source, GLbitfield mask, const Rect& area) {
   glBlitFramebuffer(0, 0, source.size.x, source.size.y, 0, 0, size.x, size.y, mask, GL_NEAREST);
   glDisable(GL_SCISSOR_TEST);
   ++drawCalls;
+}
+
+void Target::Check() const {
+  if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
+    throw std::runtime_error("the graphics driver cannot draw off screen at this size");
+  }
 }
 
 void Target::Attach(const Renderbuffer& buffer, GLenum attachment, GLenum format, int sampleCount) const {

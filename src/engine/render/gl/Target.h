@@ -18,11 +18,13 @@ class Target {
 
   // Throws std::runtime_error if GL cannot make it.
   Target(Extent size, Kind kind, GLint filter = GL_LINEAR);
+  // Flat, and tested against the depth of another target of the same size, which must outlive it.
+  Target(const Target& depthOf, GLint filter = GL_LINEAR);
 
   Extent Size() const { return size; }
   const Texture& Picture() const { return *picture; }
 
-  // Makes it transparent and the place where drawing goes.
+  // Makes it transparent and the place where drawing goes. A borrowed depth is left as it is.
   void Begin();
   // Goes on drawing into it.
   void Bind() const;
@@ -31,12 +33,14 @@ class Target {
 
  private:
   void Attach(const Renderbuffer& buffer, GLenum attachment, GLenum format, int sampleCount) const;
+  void Check() const;
 
   Extent size;
   Framebuffer framebuffer;
   std::optional<Texture> picture;
   Renderbuffer samples;
   Renderbuffer depth;
+  bool ownsDepth = false;
 };
 
 }  // namespace Halcyra::Gl
