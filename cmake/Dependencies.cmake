@@ -14,7 +14,7 @@ if(EMSCRIPTEN)
 else()
   find_package(fmt REQUIRED)
   find_package(Threads REQUIRED)
-  target_link_libraries(halcyra_libraries INTERFACE fmt::fmt Threads::Threads GLESv2)
+  target_link_libraries(halcyra_libraries INTERFACE fmt::fmt Threads::Threads)
 endif()
 
 # The font is taken from its package, with its licence, and read as the asset "fonts/display.otf".

@@ -1,7 +1,15 @@
-# halcyra_add_layer(<target> <folder> <libraries>...): a static library of every source below the folder.
+# halcyra_add_layer(<target> <folder> [ONLY <regex>] [EXCLUDE <regex>] <libraries>...): a static library of the sources
+# below the folder, or of those whose paths match ONLY, less those that match EXCLUDE.
 function(halcyra_add_layer target folder)
+  cmake_parse_arguments(PARSE_ARGV 2 layer "" "ONLY;EXCLUDE" "")
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${folder}/*.cpp ${folder}/*.h)
+  if(layer_ONLY)
+    list(FILTER sources INCLUDE REGEX "${layer_ONLY}")
+  endif()
+  if(layer_EXCLUDE)
+    list(FILTER sources EXCLUDE REGEX "${layer_EXCLUDE}")
+  endif()
   add_library(${target} STATIC ${sources})
   set_target_properties(${target} PROPERTIES LINKER_LANGUAGE CXX)
-  target_link_libraries(${target} PUBLIC ${ARGN})
+  target_link_libraries(${target} PUBLIC ${layer_UNPARSED_ARGUMENTS})
 endfunction()
