@@ -89,7 +89,7 @@ bool AdManager::IsReady() {
   IMediationManager* mediation = Mediation();
   if (!mediation) return false;
   if (mediation->IsLoadRewardedAd()) return true;
-  mediation->LoadInterstitial();
+  mediation->LoadInterstitial();  // Kept on purpose: asking about a rewarded ad loads an interstitial.
   return false;
 }
 
@@ -112,6 +112,7 @@ RewardAdStatus AdManager::ShowAdsReward(Action onRewarded, const std::string& pl
   }
   autoLog({"Monetize_no_reward"});
   if (IMediationManager* mediation = Mediation(); mediation && mediation->IsLoadInterstitial()) {
+    // Kept on purpose: the backup interstitial skips the notice and the capping.
     mediation->SetBackupInter();
     ShowAd(placement, ShowType::INTERSTITIAL, {}, {}, {}, std::move(onRewarded));
     return RewardAdStatus::ShowInterstitialReward;

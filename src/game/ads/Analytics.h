@@ -1,4 +1,5 @@
 // The game's named analytics hooks. They mark the moments worth counting, and send nothing.
+// Kept empty on purpose.
 #pragma once
 
 #include <string_view>

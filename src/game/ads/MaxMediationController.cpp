@@ -91,6 +91,7 @@ void MaxMediationController::OnInitialised() {
 
 void MaxMediationController::OnResume() {
   // Until the service has started the consent form may still be up, and no ad may be asked for.
+  // Kept on purpose: any return that did not follow an interstitial or a rewarded ad shows an app-open ad.
   if (isInitialised && !isAdsShowing) ShowAdIfReady();
   isAdsShowing = false;
 }
@@ -252,7 +253,7 @@ void MaxMediationController::SetUpMRec() {
   ad.Create(Units().mRecAdUnitId);
   ad.loaded.Add(this, Logs("MRecAdLoadedEvent"));
   ad.loadFailed.Add(this, Logs("MRecAdLoadFailedEvent"));
-  // The publisher's reports count the rectangle among the interstitials.
+  // The publisher's reports count the rectangle among the interstitials. Kept on purpose.
   ad.revenuePaid.Add(this, &OnInterstitialRevenuePaid);
 }
 

@@ -28,6 +28,7 @@ UI::UiController& GameManager::UiController() const { return *uiController; }
 
 PlayerDataManager& GameManager::PlayerDataManager() const { return *Halcyra::PlayerDataManager::Instance(); }
 
+// Kept on purpose on the wall clock, which the player can set.
 bool GameManager::IsCapping() const {
   return DateTime::Now() - cappedTime <
          ZephonRemoteConfig::GetIntConfig("config_capping_time_inter_ads", kDefaultCappingSeconds);

@@ -38,6 +38,7 @@ void SetSwitch(const char* key, bool isOn) { Prefs().SetInt(key, isOn ? 1 : 0); 
 }  // namespace
 
 // Unlocking equips, so each of these items begins every launch with its last skin.
+// Kept on purpose.
 void PlayerDataManager::OnWake() {
   instance = this;
   halcyraDataLevel.reset();

@@ -7,6 +7,7 @@ namespace Halcyra {
 
 int Profile::GetGold() const { return PlayerDataManager::Instance()->GetGold(); }
 
+// Kept on purpose: nothing stops the wallet from going below zero.
 void Profile::AddGold(int goldBonus, std::string_view /*analytic*/) {
   PlayerDataManager& store = *PlayerDataManager::Instance();
   store.SetGold(SaturatingAdd(store.GetGold(), goldBonus));

@@ -43,6 +43,7 @@ void SoundManager::OnStart() {
   SettingMusic(PlayerDataManager::GetMusicSetting());
 }
 
+// Kept on purpose: the gameplay channels stay audible whatever the switch says.
 void SoundManager::SettingFxSound(bool isOn) { Switch(*fxSound, isOn); }
 
 void SoundManager::SettingMusic(bool isOn) {

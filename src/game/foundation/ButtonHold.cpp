@@ -29,6 +29,7 @@ void ButtonHold::OnPointerClick(const PointerEvent& event) {
 }
 
 void ButtonHold::ForcePointerUp() {
+  // Kept on purpose: after a tap the click's event is still held, so a forced release raises OnUp a second time.
   isPointerDown = false;
   if (const std::optional<PointerEvent> release = myEventData) Input::SendPointerUp(Owner(), *release);
   myEventData.reset();

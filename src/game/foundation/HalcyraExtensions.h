@@ -52,6 +52,7 @@ T GetRandomAndRemove(std::vector<T>& deck, bool retainOrder = false) {
 }
 
 // Swaps each element with any other, which makes some orders likelier than others.
+// Kept on purpose: evening it out would change every seeded run.
 template <typename Deck>
 void Shuffle(Deck& deck) {
   for (auto& element : deck) std::swap(element, GameRandom().Pick(deck));

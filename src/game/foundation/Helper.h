@@ -1,4 +1,5 @@
 // The game's shared vocabulary, and three small operations on time and rewards.
+// Every event, parameter and placement string is kept as written, since the reports go by them.
 #pragma once
 
 #include <string>

@@ -21,6 +21,7 @@ void UICanvas::RunShowSteps() {
 }
 
 void UICanvas::RunHideSteps() {
+  // Kept on purpose: the action stays assigned, and runs again at every later hide.
   Action{ActionClose}();
   if (isDestroyWhenClosed) {
     Owner().Destroy();

@@ -24,6 +24,7 @@ class UICanvas : public Component {
 
  protected:
   // Starts false even on an object that starts active.
+  // Kept on purpose: the first hide of a screen that starts shown is no change, and so does nothing.
   bool isShow = false;
 
  private:

@@ -6,6 +6,7 @@
 namespace Halcyra::Yielders {
 
 // The one wait for those seconds, rounded to two decimals with halves going to the even neighbour.
+// The rounding is kept on purpose.
 const WaitSeconds& Get(float seconds);
 
 const WaitEndOfFrame& EndOfFrame();

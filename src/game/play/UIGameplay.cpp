@@ -26,7 +26,7 @@ namespace Halcyra {
 namespace {
 
 constexpr const char* kShakeCountKey = "ShakeTutorial";
-constexpr const char* kRateShownKey = "ShowRate";
+constexpr const char* kRateShownKey = "ShowRate";  // Kept apart from the rewards' "showRate" on purpose.
 constexpr const char* kRefillCountKey = "NumberReload";
 constexpr int kRefillsWithoutRatePrompt = 5;
 constexpr float kRatePromptDelay = 0.5f;
@@ -209,6 +209,7 @@ void UIGameplay::OnClickShopBG() { ToggleStrip(shopBackground->RectParent(), {He
 
 void UIGameplay::CloseShopBG() { shopBackground->RectParent().Close(); }
 
+// Kept on purpose: the background, like the tank, juice, hue and mode, is not saved.
 void UIGameplay::UpdateNewBG(int id) {
   imgBackground->sprite = PlayerDataManager::Instance()->DataTextureSkin.backgroundList.at(id);
   LiveCamera::Instance()->StopCamera();

@@ -29,7 +29,7 @@ void UIGameplayEnergy::OnEnable() {
 
 // A recharge that is running finds the gauge full at its next step, and ends.
 void UIGameplayEnergy::ChangeSkin(int id) {
-  ResetBoostState();
+  ResetBoostState();  // Kept on purpose: a skin change ends a boost.
   SetCurrentEnergy(energyMax);
   UIGameplayItem::ChangeSkin(id);
 }

@@ -23,7 +23,7 @@ namespace {
 
 constexpr float kFadeSeconds = 0.25f;
 
-// The racket is not on offer yet: its shop gets no cards, and its play screen no strips.
+// The racket is not on offer yet: its shop gets no cards, and its play screen no strips. Kept on purpose.
 constexpr std::array kItemsOnOffer{TypeEquipment::VAPE, TypeEquipment::GUN, TypeEquipment::SPECIAL_GUN,
                                    TypeEquipment::LIGHT_SABER};
 

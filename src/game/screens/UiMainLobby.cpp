@@ -25,7 +25,7 @@ void UiMainLobby::ActiveMainLobby() {
 }
 
 void UiMainLobby::DeactiveMainLobby() {
-  Show(false);
+  Show(false);  // Kept on purpose: the lobby starts not shown, so the first hide leaves it active.
   SetDecorationsActive(false);
   HalcyraAdManager::LoadBannerCollab();
 }

@@ -14,6 +14,7 @@
 namespace Halcyra {
 
 // The player's progress through the levels, which is saved as JSON.
+// Kept on purpose: its arithmetic and that JSON, which saved games hold, stay as they are.
 class HalcyraDataLevel final : public IDataLevel, public ILevelInfo {
  public:
   Halcyra::LevelType levelType = Halcyra::LevelType::Normal;

@@ -29,6 +29,7 @@ void FSMState::AddAction(std::shared_ptr<FSMAction> action) {
     Log::Warning("This state already contains " + action->ToString());
     return;
   }
+  // Kept on purpose: a foreign action is still added after the warning.
   if (&action->GetOwner() != this) Log::Warning("This state doesn't own " + action->ToString());
   actions.push_back(std::move(action));
 }

@@ -7,6 +7,7 @@
 namespace Halcyra {
 
 // Raises an event for each shake of the phone. All play screens share it, and meet it as the last one left it.
+// Kept on purpose, so the shake switch carries over from one screen to the next.
 class ShakeDetecter final : public Component {
  public:
   Event<> ShakeInput;

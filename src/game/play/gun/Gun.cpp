@@ -33,8 +33,8 @@ void Restart(ParticleEmitter& emitter) {
 
 void Gun::OnStart() { SetCurrentBullet(bulletMax); }
 
-// What a cooldown runs past zero is dropped, so the rate of fire follows the frames. A burst holds its fire while
-// something covers the screen.
+// What a cooldown runs past zero is dropped, so the rate of fire follows the frames, on purpose. A burst holds its fire
+// while something covers the screen.
 void Gun::OnFrame() {
   if (!uiGameplayGun || !uiGameplayGun->IsPlaying()) return;
   if (burstRest > 0 && !uiGameplayGun->IsCovered()) CheckAndShot();
@@ -76,6 +76,7 @@ void Gun::ReloadBullet(bool isBoostEnergy) {
 }
 
 void Gun::ReloadBulletDone() {
+  // Kept on purpose: a boost replaces the bullet count instead of adding to it.
   SetCurrentBullet(std::exchange(haveBoostEnergy, false) ? kBoostedMagazines * bulletMax : bulletMax);
 }
 

@@ -34,6 +34,7 @@ void Fly::InitFly(UIGameplayRacket& uiGameplay) {
   PlaySound(true);
 }
 
+// Kept on purpose: each kind of fly has one buzz channel, which all flies of that kind share.
 void Fly::PlaySound(bool state) const {
   const Handle<SoundManager> sound = SoundManager::Instance();
   if (!sound) return;

@@ -27,6 +27,7 @@ constexpr float kEntryDepth = -250;
 constexpr Vec3 kEntryAngles{-90, 0, 0};
 
 // Flies come in from beyond the right edge: one in four on the near, tall line, and the others on the far one.
+// Kept on purpose: none comes in from the left.
 Vec3 EntrySpot() {
   constexpr int kOddsOfNearLine = 4;
   constexpr Vec2 kNearLineEnd{800, 1200};
@@ -93,6 +94,7 @@ void UIGameplayRacket::EndInput() {
   currentRacket->EndInput();
 }
 
+// Kept on purpose: shakes zap whatever the input mode.
 bool UIGameplayRacket::TakesShakes() const {
   return !isRorateMode && !IsCharging() && !isPopupReloading && !IsCovered();
 }

@@ -12,6 +12,7 @@ namespace {
 
 constexpr Vec3 kRetractedScale{1, 1, 0};
 
+// Kept on purpose: the materials are the model's shared ones, so every copy of the saber changes with them.
 void SetEmission(const std::vector<Material*>& materials, Color color, float intensity) {
   for (Material* material : materials) material->SetColor("_EmissionColor", color * std::exp2(intensity));
 }

@@ -159,6 +159,7 @@ void UIGameplaySaber::InitSliderColor() { colorRectTransform->Park(); }
 // The colour panel and the skin strip share one lane, so the button of each parks the other.
 void UIGameplaySaber::OnClickShopInGame() {
   UIGameplayEnergy::OnClickShopInGame();
+  // Kept on purpose: parking the colour panel leaves a saber that it lit still lit.
   colorRectTransform->Park();
 }
 

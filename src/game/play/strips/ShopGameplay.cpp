@@ -11,6 +11,7 @@
 namespace Halcyra {
 namespace {
 
+// Kept on purpose: every tank and juice is owned from the start.
 void OwnCustom(std::string_view customKind, int id) {
   PlayerDataManager& data = *PlayerDataManager::Instance();
   if (!data.GetUnlockCustom(customKind, id)) data.SetUnlockCustom(customKind, id);

@@ -37,7 +37,7 @@ void Vape::FillUpJuice(bool isBoostEnergy) { StartRoutine(juiceCurrent.FillUp(*t
 
 void Vape::ChangeBox(int id) {
   const Template<Box>& prefab = Catalogue().vapeBoxPrefab.at(id);
-  ResetBoostState();
+  ResetBoostState();  // Kept on purpose: a skin change ends a boost.
   currentBox->Owner().DestroyNow();
   currentBox = prefab.Instantiate(&*container);
   currentTank->InitTip();
@@ -47,7 +47,7 @@ void Vape::ChangeBox(int id) {
 
 void Vape::ChangeTank(int id) {
   const Template<Tank>& prefab = Catalogue().vapeTankPrefab.at(id);
-  ResetBoostState();
+  ResetBoostState();  // Kept on purpose: a tank change ends a boost.
   currentTank->Owner().DestroyNow();
   currentTank = prefab.Instantiate(&*container);
   currentTank->Owner().SetSiblingIndex(0);

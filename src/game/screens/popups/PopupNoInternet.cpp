@@ -29,6 +29,7 @@ void PopupNoInternet::OnFrame() {
 
 void PopupNoInternet::SetOffline(bool isOffline) {
   Owner().Child(0).SetActive(isOffline);
+  // Kept on purpose: being offline freezes the game behind the popup.
   Owner().GetWorld().clock.timeScale = isOffline ? 0 : 1;
 }
 

@@ -29,6 +29,7 @@ void PopupRateGame::Show() {
 }
 
 void PopupRateGame::Confirm() {
+  // Kept on purpose: only five stars start a review.
   if (star != kStarCount) {
     Hide();
     return;

@@ -145,6 +145,7 @@ void LuckyWheel::StartRotateWheel(bool isFree) {
       .OnComplete({this, &LuckyWheel::OnCompleteRotate});
 
   if (!isFree) Store().SetNumberWatchDailyVideo(std::max(Store().GetNumberWatchDailyVideo(), 1) - 1);
+  // Kept on purpose: free spins count here too.
   Store().SetNumberWatchVideoSpin(SaturatingAdd(Store().GetNumberWatchVideoSpin(), 1));
 }
 

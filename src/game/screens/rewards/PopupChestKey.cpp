@@ -77,6 +77,7 @@ void PopupChestKey::OnRewardedVideo() {
   btnVideo->Owner().SetActive(false);
 }
 
+// Kept on purpose: closing the chests forfeits the keys that are left.
 void PopupChestKey::OnClickBtnClose() {
   Wallet().AddKey(SaturatingMultiply(Wallet().GetKey(), -1), Helper::video_reward_chest_key);
   OnClickBtnDone();

@@ -12,7 +12,7 @@ namespace Halcyra::UI {
 
 void PopupRewardEndGame::OnStart() {
   btnClose->clicked.Add(this, &PopupRewardEndGame::OnClickBtnClose);
-  btnClaim->clicked.Add(this, &PopupRewardEndGame::OnClickBtnClose);
+  btnClaim->clicked.Add(this, &PopupRewardEndGame::OnClickBtnClose);  // Kept on purpose: claiming pays nothing.
   btnVideo->clicked.Add(this, &PopupRewardEndGame::OnClickBtnVideo);
 }
 

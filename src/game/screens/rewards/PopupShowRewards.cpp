@@ -17,6 +17,7 @@ void PopupShowRewards::Show(bool isShown, bool isHideMain) {
 
 void PopupShowRewards::SetupRewardEndGame() {
   const bool isComplete = rewardProgress->CountWin();
+  // Kept on purpose: the progress popup uses up the "showRate" request too.
   if (!isComplete) Prizes::UseUpRateRequest(kDefaultShowRateGame);
 }
 

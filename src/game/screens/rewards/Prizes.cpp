@@ -14,7 +14,7 @@
 namespace Halcyra::UI::Prizes {
 namespace {
 
-// Not the play screens' "ShowRate".
+// Not the play screens' "ShowRate". Kept on purpose as two keys, which saved games hold apart.
 constexpr const char* kShowRateKey = "showRate";
 
 PlayerDataManager& Store() { return *PlayerDataManager::Instance(); }

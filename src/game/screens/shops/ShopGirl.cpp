@@ -22,7 +22,7 @@ void ShopGirl::Config() {
 }
 
 void ShopGirl::SetUseItem(int id) {
-  currentItem = id >= 0 && id < CardCount() ? id : 0;
+  currentItem = id >= 0 && id < CardCount() ? id : 0;  // Kept on purpose: an index out of range becomes 0.
   Prefs().SetInt(Helper::DataUseGirl, currentItem);
   if (currentItem < static_cast<int>(dataShopGirl.girlData.size())) Present(dataShopGirl.girlData.at(currentItem));
   ReloadItemLayout(currentItem);
