@@ -5,7 +5,9 @@
 #include "engine/core/Log.h"
 #include "engine/core/MainThreadQueue.h"
 #include "engine/core/RunLocal.h"
+#include "engine/core/Screen.h"
 #include "engine/input/Input.h"
+#include "engine/physics/Physics.h"
 #include "engine/platform/Http.h"
 #include "engine/platform/Phone.h"
 #include "engine/render/DrawList.h"
@@ -13,14 +15,20 @@
 #include "engine/scene/Scenes.h"
 #include "engine/scene/World.h"
 #include "engine/storage/Preferences.h"
-#include "engine/ui/Screen.h"
+#include "engine/tween/Tweener.h"
 
 namespace Halcyra {
 
 // Each may use those above it until its very end.
 struct Engine::Facilities {
   explicit Facilities(const Platform& platform)
-      : preferences(platform.storage, platform.diagnostics), assets(platform.assets) {}
+      : preferences(platform.storage, platform.diagnostics), assets(platform.assets) {
+    // Made with their worlds, so that neither a frame nor the teardown makes them.
+    for (const World* world : {&game, &systemLayer}) {
+      world->Facility<Tweener>();
+      world->Facility<Physics>();
+    }
+  }
 
   Screen screen;
   MainThreadQueue queue;
@@ -32,7 +40,7 @@ struct Engine::Facilities {
   World game;
   World systemLayer;
   Painter painter{game, systemLayer};
-  Input input{painter};
+  Input input{[this](Vec2 worldPoint) { return painter.HitTest(worldPoint); }};
 };
 
 const Platform& Platform::Current() { return Engine::Current().platform; }
@@ -65,8 +73,8 @@ void Engine::Frame(float elapsedSeconds, DrawList* picture) {
   if (gameRuns) BeginGameFrame(elapsedSeconds);
   systemLayer.RunStartHooks();
   facilities->input.Dispatch(!gameRuns);
-  if (gameRuns) game.RunFrame();
-  systemLayer.RunFrame();
+  if (gameRuns) RunWorldFrame(game);
+  RunWorldFrame(systemLayer);
 
   if (picture) Paint(*picture);
 
@@ -78,7 +86,7 @@ void Engine::Frame(float elapsedSeconds, DrawList* picture) {
 
 void Engine::Paint(DrawList& picture) {
   facilities->assets.hasAudience = true;
-  picture.Clear();
+  picture.Clear(facilities->assets.PreloadedSprites());
   facilities->painter.Paint(picture);
 }
 
@@ -120,6 +128,17 @@ void Engine::BeginGameFrame(float seconds) {
   facilities->scenes.ContinueLoading();
   game.RunStartHooks();
   game.StepPhysics();
+}
+
+// What follows the pointer events: per-frame hooks, timed calls and routines, tweens, animation and its events,
+// particles, and late hooks.
+void Engine::RunWorldFrame(World& world) {
+  world.RunFrameHooks();
+  world.RunTimedCalls();
+  world.Facility<Tweener>().Step(world.clock.FrameTime());
+  world.RunAnimateHooks();
+  world.RunEmitHooks();
+  world.RunLateHooks();
 }
 
 }  // namespace Halcyra

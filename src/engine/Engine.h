@@ -44,6 +44,7 @@ class Engine final : public Ambient<Engine> {
 
   void ApplyPause();
   void BeginGameFrame(float seconds);
+  static void RunWorldFrame(World& world);
 
   Platform platform;
   std::unique_ptr<Facilities> facilities;

@@ -2,7 +2,7 @@
 #include <set>
 
 #include "engine/animation/Animator.h"
-#include "engine/animation/Skeleton.h"
+#include "engine/assets/Skeleton.h"
 #include "engine/particles/ParticleEmitter.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/RigidBody.h"

@@ -6,9 +6,9 @@
 #include <cmath>
 
 #include "engine/Engine.h"
+#include "engine/core/Screen.h"
 #include "engine/input/Input.h"
 #include "engine/scene/World.h"
-#include "engine/ui/Screen.h"
 #include "hosts/headless/HeadlessHost.h"
 
 namespace Halcyra {

@@ -136,7 +136,7 @@ void Invariants::CheckCensus() {
   const World& game = GameWorld();
   const World& system = SystemLayer();
   peak.objects = std::max(peak.objects, Object::LiveCount());
-  peak.tweens = std::max(peak.tweens, game.GetTweener().Count() + system.GetTweener().Count());
+  peak.tweens = std::max(peak.tweens, game.Facility<Tweener>().Count() + system.Facility<Tweener>().Count());
   peak.routines = std::max(peak.routines, game.GetScheduler().Count() + system.GetScheduler().Count());
   Demand(peak.objects <= kCeiling.objects, "objects are piling up");
   Demand(peak.tweens <= kCeiling.tweens, "tweens are piling up");

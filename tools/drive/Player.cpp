@@ -7,9 +7,9 @@
 #include <stdexcept>
 
 #include "engine/audio/Mixer.h"
+#include "engine/core/Screen.h"
 #include "engine/input/Input.h"
 #include "engine/scene/World.h"
-#include "engine/ui/Screen.h"
 #include "services/local/LocalServices.h"
 
 namespace Halcyra::Drive {

@@ -4,8 +4,8 @@
 
 #include "engine/assets/DataFile.h"
 #include "engine/assets/Model.h"
+#include "engine/core/Screen.h"
 #include "engine/scene/SceneObject.h"
-#include "engine/ui/Screen.h"
 
 namespace Halcyra::Content {
 namespace {

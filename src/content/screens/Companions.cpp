@@ -2,9 +2,9 @@
 
 #include "content/kit/ScaleToFit.h"
 #include "content/kit/Ui.h"
-#include "engine/animation/Skeleton.h"
 #include "engine/animation/SkeletonView.h"
 #include "engine/assets/DataFile.h"
+#include "engine/assets/Skeleton.h"
 #include "engine/ui/GridLayout.h"
 #include "game/screens/UiController.h"
 #include "game/screens/shops/ItemGirl.h"

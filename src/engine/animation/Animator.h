@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/animation/AnimationClip.h"
+#include "engine/assets/AnimationClip.h"
 #include "engine/core/Event.h"
 #include "engine/scene/Component.h"
 

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <utility>
 
-#include "engine/animation/Skeleton.h"
+#include "engine/assets/Skeleton.h"
 #include "engine/scene/SceneObject.h"
 
 namespace Halcyra {

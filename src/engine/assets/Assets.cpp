@@ -6,9 +6,9 @@
 #include <utility>
 
 #include "engine/assets/DataFile.h"
-#include "engine/assets/Integrity.h"
 #include "engine/assets/Model.h"
 #include "engine/audio/AudioClip.h"
+#include "engine/core/Integrity.h"
 #include "engine/platform/AssetSource.h"
 #include "engine/render/Font.h"
 #include "engine/render/Sprite.h"

@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/animation/AnimationClip.h"
+#include "engine/assets/AnimationClip.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 

@@ -36,17 +36,19 @@ class Mixer final : public Ambient<Mixer> {
   void SetVolume(ChannelId channel, float volume);
   void Stop(ChannelId channel);
 
-  // For the engine. While paused the mix is silent and every sound keeps its place.
-  void SetPaused(bool paused);
-
   // For the host, from its audio thread: fills interleaved stereo samples. The host stops calling before the run
   // ends; one without sound never calls. Sounds start between calls, so automatic fire keeps an even beat only if each
   // call asks for about 512 frames or fewer.
   void Render(std::span<float> samples);
 
  private:
+  friend class Engine;
+
   // Room for stopped voices to fade out in.
   static constexpr size_t kSpareVoices = 16;
+
+  // For the engine. While paused the mix is silent and every sound keeps its place.
+  void SetPaused(bool paused);
 
   void StopClip(ChannelId channel);
   void MakeRoom();

@@ -34,7 +34,7 @@ bool HasTextForm(std::string_view text) {
 
 }  // namespace
 
-DateTime DateTime::Now() { return Platform::Current().clocks.Now(); }
+DateTime DateTime::Now() { return {Platform::Current().clocks.Now()}; }
 
 std::optional<DateTime> DateTime::Parse(std::string_view text) {
   if (!HasTextForm(text)) return {};

@@ -2,9 +2,8 @@
 
 #include <algorithm>
 
-#include "engine/render/Painter.h"
+#include "engine/core/Screen.h"
 #include "engine/scene/World.h"
-#include "engine/ui/Screen.h"
 
 namespace Halcyra {
 namespace {
@@ -53,7 +52,7 @@ bool Input::IsOverInterface(int finger) const {
 
 SceneObject* Input::HitTest(Vec2 pixel) const {
   const Screen& screen = Screen::Current();
-  return screen.Viewport().Contains(pixel) ? painter.HitTest(screen.PixelToWorld(pixel)) : nullptr;
+  return screen.Viewport().Contains(pixel) ? hitTest(screen.PixelToWorld(pixel)) : nullptr;
 }
 
 SceneObject* Input::HandlerOf(SceneObject* object) { return BubbleUp<PointerHandler>(object); }

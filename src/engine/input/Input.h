@@ -1,7 +1,9 @@
 // The fingers on the screen: their raw state, and the pointer events that they cause.
 #pragma once
 
+#include <functional>
 #include <span>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Ambient.h"
@@ -11,13 +13,15 @@
 
 namespace Halcyra {
 
-class Painter;
 class SceneObject;
 class World;
 
 class Input final : public Ambient<Input> {
  public:
-  explicit Input(Painter& painter) : painter(painter) {}
+  // The object whose graphic lies topmost at a point of the world, or null. The engine hands over the painter's.
+  using HitTester = std::function<SceneObject*(Vec2 worldPoint)>;
+
+  explicit Input(HitTester hitTest) : hitTest(std::move(hitTest)) {}
 
   // Oldest finger first, whatever it lies on. One that has just been lifted is listed for this frame.
   std::span<const Touch> Touches() const { return touches; }
@@ -34,12 +38,9 @@ class Input final : public Ambient<Input> {
   // For the host: what a finger did since the last frame.
   void Push(int finger, TouchPhase phase, Vec2 pixel);
 
-  // For the engine.
-  void Dispatch(bool isGamePaused);
-  void CancelPresses(const World& world);
-  void ForgetTouches();
-
  private:
+  friend class Engine;
+
   struct Press {
     int finger = 0;
     const World* world = nullptr;
@@ -50,12 +51,17 @@ class Input final : public Ambient<Input> {
     bool isDragging = false;
   };
 
+  // For the engine.
+  void Dispatch(bool isGamePaused);
+  void CancelPresses(const World& world);
+  void ForgetTouches();
+
   bool Record(const Touch& change);
   void Begin(const Touch& change, bool isGamePaused);
   void Move(const Touch& change);
   void End(int finger, Vec2 pixel, bool mayClick);
 
-  Painter& painter;
+  HitTester hitTest;
   std::vector<Touch> queued;
   std::vector<Touch> touches;
   std::vector<Press> presses;

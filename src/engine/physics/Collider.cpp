@@ -14,14 +14,14 @@ bool BoxCollider::Touches(Vec3 worldCentre, float worldRadius) const {
   return glm::distance(offset, glm::clamp(offset, -reach, reach)) <= worldRadius;
 }
 
-void BoxCollider::OnEnable() { Owner().GetWorld().GetPhysics().Add(this); }
+void BoxCollider::OnEnable() { Owner().GetWorld().Facility<Physics>().Add(this); }
 
-void BoxCollider::OnDisable() { Owner().GetWorld().GetPhysics().Remove(this); }
+void BoxCollider::OnDisable() { Owner().GetWorld().Facility<Physics>().Remove(this); }
 
 void SphereTrigger::OnPhysicsStep() {
   const Vec3 scale = glm::abs(Owner().WorldScale());
   const float worldRadius = radius * std::max({scale.x, scale.y, scale.z});
-  const auto& colliders = Owner().GetWorld().GetPhysics().Colliders();
+  const auto& colliders = Owner().GetWorld().Facility<Physics>().Colliders();
 
   touchedBefore.swap(touching);
   touching.clear();

@@ -2,8 +2,6 @@
 
 #include <cstdint>
 
-#include "engine/core/DateTime.h"
-
 namespace Halcyra {
 
 // Besides input, these are all that make one run differ from another.
@@ -11,7 +9,8 @@ class Clocks {
  public:
   virtual ~Clocks() = default;
 
-  virtual DateTime Now() = 0;
+  // Seconds since 1970-01-01 00:00:00, local time, as a DateTime holds them.
+  virtual double Now() = 0;
   // A fresh value on each call.
   virtual uint64_t RandomSeed() = 0;
 };

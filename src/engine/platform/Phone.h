@@ -1,11 +1,10 @@
 #pragma once
 
 #include <cstdint>
+#include <glm/vec3.hpp>
 #include <span>
 #include <string>
 #include <vector>
-
-#include "engine/core/Math.h"
 
 namespace Halcyra {
 
@@ -34,7 +33,7 @@ class Phone {
   virtual ~Phone() = default;
 
   // In g, gravity included.
-  virtual Vec3 Acceleration() = 0;
+  virtual glm::vec3 Acceleration() = 0;
   virtual bool IsInternetReachable() = 0;
   // Names the level of the phone's services, as in "Android OS 13 / API-33".
   virtual std::string OperatingSystem() = 0;

@@ -4,7 +4,7 @@
 #include <cstring>
 #include <memory>
 
-#include "engine/assets/Integrity.h"
+#include "engine/core/Integrity.h"
 
 #define STB_IMAGE_IMPLEMENTATION
 #define STB_IMAGE_STATIC

@@ -3,12 +3,12 @@
 #include <memory>
 
 #include "engine/platform/Cameras.h"
-#include "engine/render/Texture.h"
+#include "engine/render/LiveTexture.h"
 
 namespace Halcyra {
 
 // The live picture of a camera, for a RawImage. The camera is held only while it plays.
-class CameraTexture final : public Texture {
+class CameraTexture final : public LiveTexture {
  public:
   // The size is a wish.
   CameraTexture(CameraDevice device, int width, int height);

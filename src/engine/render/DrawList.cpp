@@ -3,10 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/assets/Assets.h"
+#include "engine/core/Screen.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/Sprite.h"
-#include "engine/ui/Screen.h"
 
 namespace Halcyra {
 namespace {
@@ -123,13 +122,13 @@ void DrawList::Triangles::Clear() {
   bounds = Rect::Nowhere();
 }
 
-void DrawList::Clear() {
+void DrawList::Clear(std::span<const Sprite* const> upcoming) {
   const Screen& screen = Screen::Current();
   const Vec2 halfView = screen.CanvasSize() * (kWorldUnitsPerCanvasUnit / 2);
   contents.pixelSize = screen.PixelSize();
   contents.viewport = screen.Viewport();
   contents.view = {-halfView, halfView};
-  contents.upcoming = Assets::Current().PreloadedSprites();
+  contents.upcoming = upcoming;
 
   HideEverything();
   contents.hasBackdrop = false;
@@ -163,7 +162,7 @@ void DrawList::AddTriangles(const Brush& brush, const PaintState& state, const M
   AddShape(brush, state, transformed, indices);
 }
 
-void DrawList::AddTexture(const std::shared_ptr<Texture>& texture, Color color, const PaintState& state,
+void DrawList::AddTexture(const std::shared_ptr<LiveTexture>& texture, Color color, const PaintState& state,
                           const Mat4& toWorld, const Rect& area) {
   const Brush brush{.color = color};
   auto corners = CornersOf(toWorld, area, kWholeSprite);

@@ -17,7 +17,7 @@
 
 namespace Halcyra {
 
-class Texture;
+class LiveTexture;
 struct Mesh;
 
 struct SpriteVertex {
@@ -86,7 +86,7 @@ class DrawList {
     Triangles interface;
     Triangles model;
     Triangles haze;
-    std::vector<std::weak_ptr<Texture>> textures;  // One for each shape that shows a texture, in order.
+    std::vector<std::weak_ptr<LiveTexture>> textures;  // One for each shape that shows a texture, in order.
 
     Scenery scenery;
     bool showsModels = false;
@@ -97,8 +97,8 @@ class DrawList {
     std::span<const Sprite* const> upcoming;  // Worth having ready before they are shown.
   };
 
-  // Starts a picture of the screen as it now is.
-  void Clear();
+  // Starts a picture of the screen as it now is, with the sprites that are worth having ready before they are shown.
+  void Clear(std::span<const Sprite* const> upcoming);
 
   // These apply the state's opacity and clip. Triangles show both their sides.
   void AddQuad(const Brush& brush, const PaintState& state, const Mat4& toWorld, const Rect& area,
@@ -109,8 +109,8 @@ class DrawList {
   void AddTriangles(const Brush& brush, const PaintState& state, const Mat4& toWorld,
                     std::span<const SpriteVertex> vertices, std::span<const uint16_t> indices);
   // Always in the interface.
-  void AddTexture(const std::shared_ptr<Texture>& texture, Color color, const PaintState& state, const Mat4& toWorld,
-                  const Rect& area);
+  void AddTexture(const std::shared_ptr<LiveTexture>& texture, Color color, const PaintState& state,
+                  const Mat4& toWorld, const Rect& area);
 
   // One material for each of the mesh's parts.
   void AddMesh(const Mesh& mesh, std::span<const Material* const> materials, const PaintState& state,

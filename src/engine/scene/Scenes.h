@@ -42,16 +42,18 @@ class Scenes final : public Ambient<Scenes> {
   // Empty if there is none.
   ObjectTemplate FindResource(std::string_view path) const;
 
-  // For the engine. A scene that cannot be loaded throws, since no game can go on without it.
-  void ContinueLoading();
-
  private:
+  friend class Engine;
+
   struct Loading {
     SceneDefinition scene;
     std::shared_ptr<SceneLoad> progress;
     std::vector<SceneDefinition::Step> steps;
     size_t frame;
   };
+
+  // For the engine. A scene that cannot be loaded throws, since no game can go on without it.
+  void ContinueLoading();
 
   const SceneDefinition& At(int buildIndex) const;
 

@@ -1,8 +1,6 @@
 #include "engine/scene/World.h"
 
-#include "engine/physics/Physics.h"
 #include "engine/scene/Scheduler.h"
-#include "engine/tween/Tweener.h"
 
 namespace Halcyra {
 namespace {
@@ -15,10 +13,7 @@ void VisitActive(const SceneObject& object, const std::function<void(Component&)
 
 }  // namespace
 
-World::World()
-    : scheduler(std::make_unique<Scheduler>(clock)),
-      tweener(std::make_unique<Tweener>()),
-      physics(std::make_unique<Physics>()) {}
+World::World() : scheduler(std::make_unique<Scheduler>(clock)) {}
 
 World::~World() {
   // No destructor may reach a neighbour that is half gone.
@@ -68,14 +63,15 @@ void World::StepPhysics() {
   if (clock.FrameTime() > 0) RunHook(&Component::OnPhysicsStep);
 }
 
-void World::RunFrame() {
-  RunHook(&Component::OnFrame);
-  scheduler->RunDue();
-  tweener->Step(clock.FrameTime());
-  RunHook(&Component::OnAnimate);
-  RunHook(&Component::OnEmit);
-  RunHook(&Component::OnLateFrame);
-}
+void World::RunFrameHooks() { RunHook(&Component::OnFrame); }
+
+void World::RunTimedCalls() { scheduler->RunDue(); }
+
+void World::RunAnimateHooks() { RunHook(&Component::OnAnimate); }
+
+void World::RunEmitHooks() { RunHook(&Component::OnEmit); }
+
+void World::RunLateHooks() { RunHook(&Component::OnLateFrame); }
 
 void World::EndFrame() {
   scheduler->RunEndOfFrame();

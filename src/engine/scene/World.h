@@ -1,4 +1,5 @@
-// A tree of scene objects with its own clock, routines, tweens and physics. A run has two:
+// A tree of scene objects with its own clock, routines and timed calls, and whatever later folders keep for each world,
+// such as its tweens and colliders. A run has two:
 // the game's world, and above it the system layer, where outside services draw and which goes on while they pause
 // the game.
 #pragma once
@@ -13,9 +14,7 @@
 
 namespace Halcyra {
 
-class Physics;
 class Scheduler;
-class Tweener;
 
 class World {
  public:
@@ -41,24 +40,37 @@ class World {
   }
 
   Scheduler& GetScheduler() const { return *scheduler; }
-  Tweener& GetTweener() const { return *tweener; }
-  Physics& GetPhysics() const { return *physics; }
+
+  // What a later folder of the engine keeps once for each world, such as its tweens or its colliders, without this
+  // folder knowing its type. Made on first use, it ends with the world, after the scene objects.
+  template <typename T>
+  T& Facility() const {
+    static const size_t slot = facilitySlotCount++;
+    if (slot >= facilities.size()) facilities.resize(slot + 1);
+    if (!facilities[slot]) facilities[slot] = std::make_shared<T>();
+    return *static_cast<T*>(facilities[slot].get());
+  }
 
   // For the scene loader: destroys the roots that are not kept, then turns the children that `build` gives its
   // argument into roots, all waking together.
   void ReplaceScene(const Builder& build);
 
-  // For the engine: the pieces of one frame, in their order.
+ private:
+  friend class Component;
+  friend class Engine;
+  friend class SceneObject;
+
+  // For the engine, which runs them in the order of one frame.
   void RunResumeHooks();
   void RunStartHooks();
   void StepPhysics();
-  void RunFrame();
+  void RunFrameHooks();
+  void RunTimedCalls();
+  void RunAnimateHooks();
+  void RunEmitHooks();
+  void RunLateHooks();
   void EndFrame();
   void RunPauseHooks();
-
- private:
-  friend class Component;
-  friend class SceneObject;
 
   SceneObject& BuildHeld(std::string name, SceneObject* parent, const Builder& build);
   void Enlist(Component& component);
@@ -67,9 +79,10 @@ class World {
   void RunHook(void (Component::*hook)());
   void DestroyDoomed();
 
+  static inline size_t facilitySlotCount = 0;
+
   std::unique_ptr<Scheduler> scheduler;
-  std::unique_ptr<Tweener> tweener;
-  std::unique_ptr<Physics> physics;
+  mutable std::vector<std::shared_ptr<void>> facilities;
   std::vector<std::unique_ptr<SceneObject>> roots;
   std::vector<Component*> running;           // In the order of enabling. Weeded before the graveyard is emptied.
   std::vector<Handle<Component>> hookStack;  // Scratch space of the activations in progress.

@@ -44,11 +44,15 @@ class Preferences final : public Ambient<Preferences> {
   void SetString(std::string_view key, std::string value) { Set(key, std::move(value)); }
   void Set(std::string_view key, Value value);
 
-  // For the engine: at the end of each frame, and when the game leaves the foreground.
-  void Save(float elapsedSeconds);
+  // Writes whatever changed, and returns once it is on disk. The engine does so when the game leaves the foreground.
   void Flush();
 
  private:
+  friend class Engine;
+
+  // For the engine, at the end of each frame.
+  void Save(float elapsedSeconds);
+
   void Load();
   void MoveDamagedFile();
   void Write();

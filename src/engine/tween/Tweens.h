@@ -1,4 +1,5 @@
-// Starts and kills tweens; Tween.h says how they behave. The first argument is the tween's target.
+// Starts and kills tweens; Tween.h says how they behave. The first argument is the tween's target. The widgets' tweens
+// are in ui/WidgetTweens.h, and the sounds' in audio/SoundTweens.h.
 #pragma once
 
 #include <cstddef>
@@ -8,11 +9,7 @@
 
 namespace Halcyra {
 
-class AudioSource;
 class Component;
-class Graphic;
-class Image;
-class OpacityGroup;
 class SceneObject;
 
 namespace Tweens {
@@ -25,10 +22,6 @@ Tween& ScaleZ(SceneObject& object, float z, float seconds);
 Tween& Rotation(SceneObject& object, Vec3 degrees, float seconds);
 Tween& LocalRotation(SceneObject& object, Vec3 degrees, float seconds);
 
-Tween& Fade(OpacityGroup& group, float alpha, float seconds);
-Tween& Fade(Graphic& graphic, float alpha, float seconds);
-Tween& Fill(Image& image, float amount, float seconds);
-Tween& Volume(AudioSource& source, float volume, float seconds);
 // Hands each step's nearest whole number to `set`.
 Tween& Count(Component& owner, int from, int to, float seconds, std::function<void(int)> set);
 
@@ -38,6 +31,21 @@ void Kill(const Component& component);
 
 // Makes room in the game's world. It is no limit.
 void Reserve(size_t tweens);
+
+// For the tweens of the folders above this one: a tween on the target's world.
+Tween& Start(const SceneObject& target, Tween::Getter get, Tween::Setter set, Tween::Value end, float seconds);
+Tween& Start(const Component& target, Tween::Getter get, Tween::Setter set, Tween::Value end, float seconds);
+
+// Of one number that `get` reads and `set` writes.
+template <typename Target, typename Get, typename Set>
+Tween& Number(const Target& target, Get get, Set set, float end, float seconds) {
+  return Start(
+      target, [get] { return Tween::Value(get()); }, [set](Tween::Value value) { set(static_cast<float>(value.x)); },
+      Tween::Value(end), seconds);
+}
+
+// Of a number that the target holds.
+Tween& Field(const Component& target, float& field, float end, float seconds);
 
 }  // namespace Tweens
 }  // namespace Halcyra

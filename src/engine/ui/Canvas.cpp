@@ -1,7 +1,7 @@
 #include "engine/ui/Canvas.h"
 
+#include "engine/core/Screen.h"
 #include "engine/scene/SceneObject.h"
-#include "engine/ui/Screen.h"
 
 namespace Halcyra {
 

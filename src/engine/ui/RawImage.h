@@ -6,12 +6,12 @@
 
 namespace Halcyra {
 
-class Texture;
+class LiveTexture;
 
 // Stretches a whole texture, such as the camera's, over its rectangle; a plain rectangle if there is none.
 class RawImage final : public Graphic {
  public:
-  std::shared_ptr<Texture> texture;
+  std::shared_ptr<LiveTexture> texture;
 
   void Draw(DrawList& list, const PaintState& state) const override;
 };

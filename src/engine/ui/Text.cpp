@@ -5,10 +5,10 @@
 
 #include "engine/assets/Assets.h"
 #include "engine/core/RunLocal.h"
+#include "engine/core/Screen.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/Font.h"
 #include "engine/scene/SceneObject.h"
-#include "engine/ui/Screen.h"
 #include "engine/ui/TextBlock.h"
 
 namespace Halcyra {

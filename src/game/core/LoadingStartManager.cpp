@@ -5,6 +5,7 @@
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/OpacityGroup.h"
+#include "engine/ui/WidgetTweens.h"
 #include "game/ads/AdManager.h"
 #include "game/ads/HalcyraAdManager.h"
 #include "services/ConsentService.h"

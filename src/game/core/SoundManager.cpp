@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/audio/AudioSource.h"
+#include "engine/audio/SoundTweens.h"
 #include "engine/core/Random.h"
 #include "engine/tween/Tweens.h"
 #include "game/core/PlayerDataManager.h"

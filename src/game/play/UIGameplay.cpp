@@ -1,12 +1,12 @@
 #include "game/play/UIGameplay.h"
 
 #include "engine/core/Numbers.h"
+#include "engine/core/Screen.h"
 #include "engine/input/Input.h"
 #include "engine/storage/Preferences.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/Screen.h"
 #include "game/ads/Analytics.h"
 #include "game/ads/HalcyraAdManager.h"
 #include "game/core/PlayerDataManager.h"

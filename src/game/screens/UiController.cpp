@@ -6,6 +6,7 @@
 #include "engine/storage/Preferences.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/OpacityGroup.h"
+#include "engine/ui/WidgetTweens.h"
 #include "game/ads/Analytics.h"
 #include "game/ads/HalcyraAdManager.h"
 #include "game/core/GameManager.h"

@@ -1,6 +1,6 @@
 #include "hosts/common/LiveGame.h"
 
-#include "engine/ui/Screen.h"
+#include "engine/core/Screen.h"
 #include "hosts/common/LivePhone.h"
 
 namespace Halcyra {

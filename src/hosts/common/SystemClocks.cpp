@@ -6,12 +6,12 @@
 
 namespace Halcyra {
 
-DateTime SystemClocks::Now() {
+double SystemClocks::Now() {
   const auto now = std::chrono::system_clock::now();
   const std::time_t moment = std::chrono::system_clock::to_time_t(now);
   std::tm local{};
   localtime_r(&moment, &local);
-  return {std::chrono::duration<double>(now.time_since_epoch()).count() + static_cast<double>(local.tm_gmtoff)};
+  return std::chrono::duration<double>(now.time_since_epoch()).count() + static_cast<double>(local.tm_gmtoff);
 }
 
 uint64_t SystemClocks::RandomSeed() {

@@ -7,7 +7,7 @@ namespace Halcyra {
 // The device's own wall clock and entropy.
 class SystemClocks final : public Clocks {
  public:
-  DateTime Now() override;
+  double Now() override;
   uint64_t RandomSeed() override;
 };
 

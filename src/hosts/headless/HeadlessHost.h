@@ -10,7 +10,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/DateTime.h"
 #include "engine/core/Event.h"
+#include "engine/core/Math.h"
 #include "engine/core/Random.h"
 #include "engine/platform/AssetSource.h"
 #include "engine/platform/Cameras.h"
@@ -46,7 +48,7 @@ class ScriptedClocks final : public Clocks {
 
   explicit ScriptedClocks(uint64_t seed);
 
-  DateTime Now() override { return now; }
+  double Now() override { return now.seconds; }
   uint64_t RandomSeed() override { return seeds.Bits(); }
 
  private:

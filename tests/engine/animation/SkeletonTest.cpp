@@ -1,8 +1,8 @@
 #include <nlohmann/json.hpp>
 
-#include "engine/animation/Skeleton.h"
 #include "engine/animation/SkeletonView.h"
 #include "engine/assets/DataFile.h"
+#include "engine/assets/Skeleton.h"
 #include "support/EngineTest.h"
 
 namespace Halcyra {

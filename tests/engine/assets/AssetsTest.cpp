@@ -1,4 +1,4 @@
-#include "engine/animation/AnimationClip.h"
+#include "engine/assets/AnimationClip.h"
 #include "engine/assets/Assets.h"
 #include "engine/assets/Model.h"
 #include "engine/core/Random.h"

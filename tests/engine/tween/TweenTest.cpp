@@ -1,5 +1,6 @@
 #include "engine/tween/Tweens.h"
 #include "engine/ui/OpacityGroup.h"
+#include "engine/ui/WidgetTweens.h"
 #include "support/EngineTest.h"
 
 namespace Halcyra {

@@ -50,7 +50,7 @@ INSTANTIATE_TEST_SUITE_P(BothGuns, SustainedFireTest, testing::Values(TypeEquipm
 TEST_F(GunTest, AShellTumblesAwayAndReturnsAfterThreeSecondsOfGameTime) {
   StartPlaying(TypeEquipment::GUN);
   player.Wait(2);
-  const size_t tweensAtRest = GameWorld().GetTweener().Count();
+  const size_t tweensAtRest = GameWorld().Facility<Tweener>().Count();
   Play("tap mobileInput");
   const Handle<BulletShell> shell = GameWorld().FindAll<BulletShell>().at(0);
   const Vec3 start = shell->Owner().Position();
@@ -58,13 +58,13 @@ TEST_F(GunTest, AShellTumblesAwayAndReturnsAfterThreeSecondsOfGameTime) {
   player.Wait(0.5f);
   const Vec3 way = shell->Owner().Position() - start;
   EXPECT_TRUE(way.x > 0 && way.y < 0 && way.z < 0);
-  EXPECT_EQ(GameWorld().GetTweener().Count(), tweensAtRest + 1);
+  EXPECT_EQ(GameWorld().Facility<Tweener>().Count(), tweensAtRest + 1);
 
   player.Wait(2.4f);
   EXPECT_TRUE(shell->IsRunning());
   player.Wait(0.2f);
   EXPECT_FALSE(shell->IsRunning());
-  EXPECT_EQ(GameWorld().GetTweener().Count(), tweensAtRest);
+  EXPECT_EQ(GameWorld().Facility<Tweener>().Count(), tweensAtRest);
 }
 
 TEST_F(GunTest, AShellReturnsThreeSecondsAfterItsThrowWhateverBecomesOfItsHolder) {
@@ -89,9 +89,9 @@ TEST_F(GunTest, AShellReturnsThreeSecondsAfterItsThrowWhateverBecomesOfItsHolder
   screen->StartGame();
   player.Step();
   EXPECT_TRUE(GameWorld().FindAll<BulletShell>().empty());
-  const size_t tweensAtRest = GameWorld().GetTweener().Count();
+  const size_t tweensAtRest = GameWorld().Facility<Tweener>().Count();
   Play("tap mobileInput");
-  EXPECT_EQ(GameWorld().GetTweener().Count(), tweensAtRest + 1);
+  EXPECT_EQ(GameWorld().Facility<Tweener>().Count(), tweensAtRest + 1);
   player.Wait(3.05f);
   EXPECT_TRUE(GameWorld().FindAll<BulletShell>().empty());
 }

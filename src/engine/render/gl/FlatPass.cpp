@@ -3,9 +3,9 @@
 #include <cmath>
 #include <stdexcept>
 
-#include "engine/render/Texture.h"
+#include "engine/core/Screen.h"
+#include "engine/render/LiveTexture.h"
 #include "engine/render/gl/View.h"
-#include "engine/ui/Screen.h"
 
 namespace Halcyra::Gl {
 namespace {

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/render/Texture.h"
+#include "engine/render/LiveTexture.h"
 
 namespace Halcyra::Gl {
 namespace {
@@ -62,7 +62,7 @@ std::optional<Region> Pictures::Find(const Sprite* sprite, float pixelArea) {
   return IsBackdrop(*sprite) ? FindLoose(*sprite, level) : FindPacked(*sprite, level);
 }
 
-std::optional<Region> Pictures::Find(const Halcyra::Texture& texture) {
+std::optional<Region> Pictures::Find(const Halcyra::LiveTexture& texture) {
   const CameraFrame latest = texture.Latest();
   const Extent size{latest.width, latest.height};
   if (size.x <= 0 || size.y <= 0 || latest.pixels.size() < sizeof(Pixel) * size.x * size.y) return {};

@@ -12,7 +12,7 @@
 #include "engine/render/gl/Atlas.h"
 
 namespace Halcyra {
-class Texture;
+class LiveTexture;
 }
 
 namespace Halcyra::Gl {
@@ -25,7 +25,7 @@ class Pictures {
   // Nothing if the atlas is full: clear it then, and ask again for all that the frame needs.
   std::optional<Region> Find(const Sprite* sprite, float pixelArea);
   // Nothing until it has a picture.
-  std::optional<Region> Find(const Halcyra::Texture& texture);
+  std::optional<Region> Find(const Halcyra::LiveTexture& texture);
   void ClearAtlas();
   // The largest step of 255 between neighbouring texels, and at the edges to the nothing beyond.
   int SteepnessOf(const Sprite& sprite);

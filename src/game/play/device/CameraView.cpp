@@ -1,10 +1,10 @@
 #include "game/play/device/CameraView.h"
 
+#include "engine/core/Screen.h"
 #include "engine/render/CameraTexture.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/AspectFitter.h"
 #include "engine/ui/RawImage.h"
-#include "engine/ui/Screen.h"
 
 namespace Halcyra::CameraView {
 namespace {

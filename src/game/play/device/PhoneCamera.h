@@ -10,7 +10,7 @@ namespace Halcyra {
 class AspectFitter;
 class CameraTexture;
 class RawImage;
-class Texture;
+class LiveTexture;
 
 // Shows the front or the rear camera in one view, for as long as it is enabled.
 class PhoneCamera final : public Component {
@@ -30,7 +30,7 @@ class PhoneCamera final : public Component {
  private:
   bool camAvailable = false;
   std::shared_ptr<CameraTexture> backCam;
-  std::shared_ptr<Texture> defaultBackground;
+  std::shared_ptr<LiveTexture> defaultBackground;
   std::optional<bool> isFront;
 };
 

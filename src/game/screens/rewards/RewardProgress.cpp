@@ -7,6 +7,7 @@
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/WidgetTweens.h"
 #include "game/core/PlayerDataManager.h"
 #include "game/screens/UiController.h"
 #include "game/screens/rewards/Prizes.h"

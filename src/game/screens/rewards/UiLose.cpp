@@ -4,6 +4,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/WidgetTweens.h"
 #include "game/core/SoundManager.h"
 #include "game/foundation/Constants.h"
 

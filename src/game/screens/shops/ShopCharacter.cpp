@@ -4,6 +4,7 @@
 #include "engine/tween/Tweens.h"
 #include "engine/ui/OpacityGroup.h"
 #include "engine/ui/ScrollView.h"
+#include "engine/ui/WidgetTweens.h"
 #include "game/ads/HalcyraAdManager.h"
 #include "game/core/SoundManager.h"
 #include "game/foundation/Helper.h"

@@ -1,4 +1,4 @@
-#include "engine/animation/LoopingCurve.h"
+#include "engine/assets/LoopingCurve.h"
 
 #include <algorithm>
 

@@ -6,9 +6,9 @@
 namespace Halcyra {
 
 // A picture that may change from frame to frame.
-class Texture {
+class LiveTexture {
  public:
-  virtual ~Texture() = default;
+  virtual ~LiveTexture() = default;
 
   virtual CameraFrame Latest() const = 0;
   // Its frames' serial numbers tell them apart only for as long as this stays the same.

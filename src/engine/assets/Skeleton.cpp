@@ -1,4 +1,4 @@
-#include "engine/animation/Skeleton.h"
+#include "engine/assets/Skeleton.h"
 
 #include <algorithm>
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/animation/LoopingCurve.h"
+#include "engine/assets/LoopingCurve.h"
 #include "engine/render/DrawList.h"
 
 namespace Halcyra {

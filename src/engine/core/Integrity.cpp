@@ -1,4 +1,4 @@
-#include "engine/assets/Integrity.h"
+#include "engine/core/Integrity.h"
 
 #include <array>
 #include <cstdint>
