@@ -97,22 +97,25 @@ void Preferences::Flush() {
   NoteFailure();
 }
 
+// What could not be read is set aside at once where the storage allows, so that one line tells both.
 void Preferences::Load() {
   try {
     if (const auto json = storage.Read(FileName())) values = Parse(*json);
   } catch (const std::runtime_error& error) {
-    diagnostics.ReportStorageTrouble(
-        fmt::format("{} could not be read ({}); starting from the defaults", kFileName, error.what()));
     isFileInTheWay = true;
-    MoveDamagedFile();
+    MoveDamagedFile(fmt::format("{} could not be read ({}); starting from the defaults", kFileName, error.what()));
   }
 }
 
-void Preferences::MoveDamagedFile() {
+void Preferences::MoveDamagedFile(const std::string& trouble) {
   try {
-    diagnostics.ReportStorageTrouble(fmt::format("the old {} is kept as {}", kFileName, storage.SetAside(FileName())));
+    const std::string keptAs = storage.SetAside(FileName());
     isFileInTheWay = false;
+    diagnostics.ReportStorageTrouble(trouble.empty()
+                                         ? fmt::format("the old {} is kept as {}", kFileName, keptAs)
+                                         : fmt::format("{}, and the old one is kept as {}", trouble, keptAs));
   } catch (const std::runtime_error& error) {
+    if (!trouble.empty()) diagnostics.ReportStorageTrouble(trouble);
     Postpone(error.what());
   }
 }

@@ -54,7 +54,8 @@ class Preferences final : public Ambient<Preferences> {
   void Save(float elapsedSeconds);
 
   void Load();
-  void MoveDamagedFile();
+  // `trouble`, when given, is the line that the move completes.
+  void MoveDamagedFile(const std::string& trouble = {});
   void Write();
   void NoteFailure();
   void Postpone(const std::string& failure);

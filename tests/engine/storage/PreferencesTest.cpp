@@ -5,6 +5,7 @@
 namespace Halcyra {
 namespace {
 
+using testing::AllOf;
 using testing::HasSubstr;
 using testing::SizeIs;
 
@@ -56,6 +57,14 @@ TEST_F(PreferencesTest, ADamagedFileIsSetAsideAndNeverOverwritten) {
     EXPECT_EQ(disk.files["preferences.json.damaged.1"], kDamaged);
     EXPECT_THAT(File(), HasSubstr(R"("Gold": 1)"));
   }
+}
+
+TEST_F(PreferencesTest, ADamagedFileThatCanBeSetAsideIsReportedInOneLine) {
+  File() = "{";
+  Launch();
+  ASSERT_THAT(host.diagnostics.storageTroubles, SizeIs(1));
+  EXPECT_THAT(host.diagnostics.storageTroubles.front(),
+              AllOf(HasSubstr("starting from the defaults"), HasSubstr("kept as preferences.json.damaged")));
 }
 
 TEST_F(PreferencesTest, AFailedWriteIsReportedOnceAndTriedAgain) {
