@@ -62,7 +62,7 @@ class Display {
   }
 
  private:
-  Renderer renderer;
+  Renderer renderer{Window::kGpu};
   DrawList picture;
 };
 

@@ -16,8 +16,14 @@ class DrawList;
 
 class Renderer {
  public:
+  // How the GPU goes through a frame. A phone's draws each framebuffer in tiles on the chip, and pays dearly for
+  // leaving one and coming back to it. A desktop's draws straight into memory, and so does the software renderer that
+  // stands in for one: that works through the vertices on the calling thread, and only then fills their pixels on
+  // others, which are given something to fill meanwhile. Both give the same picture.
+  enum class Gpu { Tiled, InMemory };
+
   // Both throw std::runtime_error: if GL refuses something, or a picture's file turns out to be damaged.
-  Renderer();
+  explicit Renderer(Gpu gpu = Gpu::Tiled);
   ~Renderer();
 
   // Covers the whole framebuffer, with black bars beside the canvas.
@@ -29,6 +35,7 @@ class Renderer {
  private:
   struct Passes;
 
+  Gpu gpu;
   std::unique_ptr<Passes> passes;
 };
 

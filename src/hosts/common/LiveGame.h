@@ -15,7 +15,8 @@ class LivePhone;
 class LiveGame final {
  public:
   // `phone` is the platform's. This and Refresh throw if an asset is missing or malformed.
-  LiveGame(const Platform& platform, LivePhone& phone) : phone(phone), app(platform) {}
+  LiveGame(const Platform& platform, LivePhone& phone, Renderer::Gpu gpu)
+      : phone(phone), renderer(gpu), app(platform) {}
 
   // In pixels. The next Refresh is sure to draw, since resizing has wiped the picture.
   void Resize(Vec2 size, Insets unsafe = {});

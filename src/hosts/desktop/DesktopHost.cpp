@@ -39,7 +39,7 @@ DesktopHost::DesktopHost(const Options& options)
       phone(options.network),
       storage(options.dataFolder),
       window(options.windowSize),
-      game({assets, cameras, clocks, diagnostics, http, phone, storage}, phone),
+      game({assets, cameras, clocks, diagnostics, http, phone, storage}, phone, Window::kGpu),
       speaker(Mixer::Current()) {
   game.Resize(window.PixelSize());
   Indicators::Show(phone);

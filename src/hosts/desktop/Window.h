@@ -6,12 +6,16 @@
 #include <optional>
 
 #include "engine/core/Math.h"
+#include "engine/render/Renderer.h"
 
 namespace Halcyra {
 
 // A resizable window whose OpenGL ES 3 context is current for as long as it exists.
 class Window final {
  public:
+  // A desktop's GPU, or the software renderer that stands in for one, draws straight into memory.
+  static constexpr Renderer::Gpu kGpu = Renderer::Gpu::InMemory;
+
   // Without a size it takes a phone's shape and fits the screen. Throws std::runtime_error if it cannot open.
   explicit Window(std::optional<glm::ivec2> size);
 

@@ -68,10 +68,11 @@ struct OffscreenView::Graphics {
   Context context{size};
   Renderer renderer;
 
-  explicit Graphics(Extent size) : size(size) {}
+  Graphics(Extent size, Renderer::Gpu gpu) : size(size), renderer(gpu) {}
 };
 
-OffscreenView::OffscreenView(int width, int height) : graphics(std::make_unique<Graphics>(Extent(width, height))) {}
+OffscreenView::OffscreenView(int width, int height, Renderer::Gpu gpu)
+    : graphics(std::make_unique<Graphics>(Extent(width, height), gpu)) {}
 
 OffscreenView::~OffscreenView() { graphics->context.MakeCurrent(); }
 

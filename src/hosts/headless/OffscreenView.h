@@ -7,6 +7,7 @@
 
 #include "engine/render/Bitmap.h"
 #include "engine/render/DrawList.h"
+#include "engine/render/Renderer.h"
 
 namespace Halcyra {
 
@@ -15,7 +16,7 @@ class Engine;
 class OffscreenView {
  public:
   // In pixels. Throws std::runtime_error if there is no EGL driver.
-  OffscreenView(int width, int height);
+  OffscreenView(int width, int height, Renderer::Gpu gpu = Renderer::Gpu::Tiled);
   ~OffscreenView();
 
   // Draws the present state, and returns when the picture is complete. The run's Screen must have the view's size.

@@ -80,7 +80,8 @@ class WebHost final {
         http(devices),
         phone(devices),
         storage(devices["savedFiles"]),
-        game({assets, cameras, clocks, diagnostics, http, phone, storage}, phone) {}
+        // Most browsers that it runs in are a phone's.
+        game({assets, cameras, clocks, diagnostics, http, phone, storage}, phone, Renderer::Gpu::Tiled) {}
 
   // The start-up's bar appears in the first frames, and the main pack may have arrived before that.
   void ShowDownloadOnBar() {

@@ -257,6 +257,33 @@ TEST_F(RendererTest, SpritesAmongAStillMeshLookAsAmongAMovingOne) {
   EXPECT_THAT(lit, Shows(At(0, 0))) << "the light behind the mesh is hidden by it";
 }
 
+// A GPU that draws in memory gets the backdrop before the meshes, and has less of their layer emptied each frame. The
+// picture must be the same as a tiled GPU's, also where the sprites among the meshes reached out and have gone.
+TEST_F(RendererTest, AGpuThatDrawsInMemoryDrawsTheSamePicture) {
+  OffscreenView inMemory{kPixels.x, kPixels.y, Renderer::Gpu::InMemory};
+  AddPlain(kBlue, kEverything);
+  Model& saber = AddModel("models/sabers/cadet.glb");
+  for (const char* name : {"BladeCore", "BladeHalo", "HiltGlow"}) {
+    saber.SharedMaterial(name).SetColor("_EmissionColor", kRed * 45.0f);
+  }
+  SceneObject& holder = canvas->Child(1);
+  Image& spark = AddPlain(kGreen, {300, 300}, {300, 800, -500});
+  spark.isInModel = true;
+  AddPlain(WithAlpha(kWhite, 0.3f), kEverything);
+
+  const std::pair<Vec2, bool> steps[] = {{{0, 0}, true}, {{-200, 0}, true}, {{-100, -400}, false}, {{0, 0}, false}};
+  for (const auto& [sparkPlace, isLit] : steps) {
+    SCOPED_TRACE(testing::Message() << sparkPlace.x << ", " << sparkPlace.y);
+    holder.SetAnchoredX(holder.AnchoredPosition().x + 40);
+    spark.Owner().SetLocalPosition({Vec2(300, 800) + sparkPlace, -500});
+    spark.Owner().SetActive(isLit);
+    Draw();
+    inMemory.Draw(*engine);
+    EXPECT_TRUE(inMemory.Pixels().pixels == picture.pixels);
+  }
+  EXPECT_THAT(At(300, 800), Shows(kBlue * 0.7f + kWhite * 0.3f)) << "the spark has gone";
+}
+
 TEST_F(RendererTest, EachRunSeesItsOwnCameraPicture) {
   for (const uint8_t red : {0, 255}) {
     host.cameras.SetPicture(1, 2, {red, 255, 0, 255, 0, 0, 255, 255});

@@ -23,6 +23,15 @@ Rect Widened(const Rect& area, Vec2 margin) {
   return area.IsEmpty() ? area : Rect{area.min - margin, area.max + margin}.Intersection(kWholeView);
 }
 
+// Bands that together cover what of the area lies outside the hole. Some may be empty.
+std::array<Rect, 4> Outside(const Rect& area, const Rect& hole) {
+  const Rect inside = area.Intersection(hole);
+  if (inside.IsEmpty()) return {area, Rect::Nowhere(), Rect::Nowhere(), Rect::Nowhere()};
+  return {Rect{area.min, {area.max.x, inside.min.y}}, Rect{{area.min.x, inside.max.y}, area.max},
+          Rect{{area.min.x, inside.min.y}, {inside.min.x, inside.max.y}},
+          Rect{{inside.max.x, inside.min.y}, {area.max.x, inside.max.y}}};
+}
+
 }  // namespace
 
 ModelLayer::Targets::Targets(Extent size)
@@ -41,6 +50,7 @@ void ModelLayer::Render(const DrawList::Contents& contents, const FlatPass& spri
     targets.emplace(ViewportSize(contents));
     targets->meshes.Begin();
     meshArea = Rect::Nowhere();
+    filledArea = Rect::Nowhere();
   }
   const auto widened = [](const Rect& area) { return Widened(area, Vec2(kFringe)); };
   const auto areaOf = [&](const Rect& bounds) { return widened(AreaInView(contents, bounds)); };
@@ -71,6 +81,7 @@ void ModelLayer::Render(const DrawList::Contents& contents, const FlatPass& spri
   if (!spriteArea.IsEmpty()) {
     if (meshesHoldSprites) {
       targets->meshes.Bind();
+      filledArea.Include(spriteArea);
     } else {
       targets->sprites.Begin();
     }
@@ -105,15 +116,28 @@ void ModelLayer::RenderMeshes(const DrawList::Scenery& scenery, const Rect& area
     meshArea = area;
     if (!area.IsEmpty()) {
       targets->samples.Begin();
+      // So that it is cleared while the vertices are worked through. A tiled GPU would store the samples, and load them
+      // back.
+      if (gpu == Renderer::Gpu::InMemory) glFlush();
       meshes.Draw(Stage::Solid);
       meshes.Draw(Stage::Glass);
     }
   }
-  // Emptied also when nothing shows, since the sprites are tested against its depths.
-  targets->meshes.Begin();
+  // Emptied also when nothing shows, since the sprites are tested against its depths. A whole clear costs a tiled GPU
+  // nothing, and spares it loading the layer. One that draws in memory empties only what an earlier frame left
+  // outside the area that the samples overwrite.
+  if (gpu == Renderer::Gpu::Tiled) {
+    targets->meshes.Begin();
+  } else {
+    targets->meshes.Bind();
+    for (const Rect& band : Outside(filledArea, meshArea)) {
+      if (!band.IsEmpty()) targets->meshes.Clear(band);
+    }
+  }
   if (!meshArea.IsEmpty()) {
     targets->meshes.CopyFrom(targets->samples, GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT, meshArea);
   }
+  filledArea = meshArea;
   meshesHoldSprites = !isStill;
 }
 

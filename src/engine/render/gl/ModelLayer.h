@@ -4,6 +4,7 @@
 
 #include <optional>
 
+#include "engine/render/Renderer.h"
 #include "engine/render/gl/Compositor.h"
 #include "engine/render/gl/FlatPass.h"
 #include "engine/render/gl/MeshPass.h"
@@ -13,6 +14,8 @@ namespace Halcyra::Gl {
 
 class ModelLayer {
  public:
+  explicit ModelLayer(Renderer::Gpu gpu) : gpu(gpu) {}
+
   // Whether the meshes are drawn as they were last time.
   bool IsStill(const DrawList::Contents& contents) const;
   // Draws into targets of its own.
@@ -52,11 +55,13 @@ class ModelLayer {
   // Returns the area that the result covers.
   Rect Blur(const Target& source, const Rect& area, float gain, Smear& into) const;
 
+  Renderer::Gpu gpu;
   MeshPass meshes;
   Compositor compositor;
   std::optional<Targets> targets;
   std::array<Rect, kLayers> shownAreas;
-  Rect meshArea = Rect::Nowhere();  // Of the meshes that `meshes` holds.
+  Rect meshArea = Rect::Nowhere();    // Of the meshes that `meshes` holds.
+  Rect filledArea = Rect::Nowhere();  // Of all that `meshes` holds: the meshes, and the sprites drawn onto them.
   bool meshesHoldSprites = false;
 };
 

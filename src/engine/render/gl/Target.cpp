@@ -32,9 +32,7 @@ Target::Target(const Target& depthOf, GLint filter) : size(depthOf.size) {
 
 void Target::Begin() {
   Bind();
-  glDepthMask(GL_TRUE);
-  glClearColor(0, 0, 0, 0);
-  glClear(ownsDepth ? GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT : GL_COLOR_BUFFER_BIT);
+  Wipe();
 }
 
 void Target::Bind() const {
@@ -42,17 +40,33 @@ void Target::Bind() const {
   glViewport(0, 0, size.x, size.y);
 }
 
+void Target::Clear(const Rect& area) const {
+  Scissor(area);
+  Wipe();
+  glDisable(GL_SCISSOR_TEST);
+}
+
 void Target::CopyFrom(const Target& source, GLbitfield mask, const Rect& area) {
-  const Vec2 half = Vec2(size) / 2.0f;
-  const Extent low = glm::floor((area.min + 1.0f) * half);
-  const Extent high = glm::ceil((area.max + 1.0f) * half);
   Bind();
   glBindFramebuffer(GL_READ_FRAMEBUFFER, source.framebuffer);
-  glEnable(GL_SCISSOR_TEST);
-  glScissor(low.x, low.y, high.x - low.x, high.y - low.y);
+  Scissor(area);
   glBlitFramebuffer(0, 0, source.size.x, source.size.y, 0, 0, size.x, size.y, mask, GL_NEAREST);
   glDisable(GL_SCISSOR_TEST);
   ++drawCalls;
+}
+
+void Target::Wipe() const {
+  glDepthMask(GL_TRUE);
+  glClearColor(0, 0, 0, 0);
+  glClear(ownsDepth ? GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT : GL_COLOR_BUFFER_BIT);
+}
+
+void Target::Scissor(const Rect& area) const {
+  const Vec2 half = Vec2(size) / 2.0f;
+  const Extent low = glm::floor((area.min + 1.0f) * half);
+  const Extent high = glm::ceil((area.max + 1.0f) * half);
+  glEnable(GL_SCISSOR_TEST);
+  glScissor(low.x, low.y, high.x - low.x, high.y - low.y);
 }
 
 void Target::Check() const {

@@ -28,10 +28,16 @@ class Target {
   void Begin();
   // Goes on drawing into it.
   void Bind() const;
+  // Makes the area transparent, as Begin does, in a bound target.
+  void Clear(const Rect& area) const;
   // Takes the buffers in the mask over from a target that is multisampled or of another size.
   void CopyFrom(const Target& source, GLbitfield mask, const Rect& area);
 
  private:
+  // Makes the bound target transparent, as far as the scissor lets it.
+  void Wipe() const;
+  // Confines drawing to the pixels that the area touches.
+  void Scissor(const Rect& area) const;
   void Attach(const Renderbuffer& buffer, GLenum attachment, GLenum format, int sampleCount) const;
   void Check() const;
 
