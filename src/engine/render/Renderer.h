@@ -23,7 +23,7 @@ class Renderer {
   enum class Gpu { Tiled, InMemory };
 
   // Both throw std::runtime_error: if GL refuses something, or a picture's file turns out to be damaged.
-  explicit Renderer(Gpu gpu = Gpu::Tiled);
+  explicit Renderer(Gpu gpu);
   ~Renderer();
 
   // Covers the whole framebuffer, with black bars beside the canvas.
