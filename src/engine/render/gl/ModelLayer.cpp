@@ -23,15 +23,6 @@ Rect Widened(const Rect& area, Vec2 margin) {
   return area.IsEmpty() ? area : Rect{area.min - margin, area.max + margin}.Intersection(kWholeView);
 }
 
-// Bands that together cover what of the area lies outside the hole. Some may be empty.
-std::array<Rect, 4> Outside(const Rect& area, const Rect& hole) {
-  const Rect inside = area.Intersection(hole);
-  if (inside.IsEmpty()) return {area, Rect::Nowhere(), Rect::Nowhere(), Rect::Nowhere()};
-  return {Rect{area.min, {area.max.x, inside.min.y}}, Rect{{area.min.x, inside.max.y}, area.max},
-          Rect{{area.min.x, inside.min.y}, {inside.min.x, inside.max.y}},
-          Rect{{inside.max.x, inside.min.y}, {area.max.x, inside.max.y}}};
-}
-
 }  // namespace
 
 ModelLayer::Targets::Targets(Extent size)
@@ -125,17 +116,15 @@ void ModelLayer::RenderMeshes(const DrawList::Scenery& scenery, const Rect& area
   }
   // Emptied also when nothing shows, since the sprites are tested against its depths. A whole clear costs a tiled GPU
   // nothing, and spares it loading the layer. One that draws in memory empties only what an earlier frame left
-  // outside the area that the samples overwrite.
-  if (gpu == Renderer::Gpu::Tiled) {
-    targets->meshes.Begin();
-  } else {
-    targets->meshes.Bind();
-    for (const Rect& band : Outside(filledArea, meshArea)) {
-      if (!band.IsEmpty()) targets->meshes.Clear(band);
-    }
-  }
+  // outside the area that the samples overwrite. It does so after the copy, which is a pass of its own: a clear
+  // before it would be another, and one after it shares the pass of the sprites that follow.
+  if (gpu == Renderer::Gpu::Tiled) targets->meshes.Begin();
   if (!meshArea.IsEmpty()) {
     targets->meshes.CopyFrom(targets->samples, GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT, meshArea);
+  }
+  if (gpu == Renderer::Gpu::InMemory) {
+    targets->meshes.Bind();
+    targets->meshes.ClearAround(filledArea, meshArea);
   }
   filledArea = meshArea;
   meshesHoldSprites = !isStill;

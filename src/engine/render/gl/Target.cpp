@@ -40,16 +40,28 @@ void Target::Bind() const {
   glViewport(0, 0, size.x, size.y);
 }
 
-void Target::Clear(const Rect& area) const {
-  Scissor(area);
-  Wipe();
+void Target::ClearAround(const Rect& area, const Rect& hole) const {
+  if (area.IsEmpty()) return;
+  const auto [low, high] = PixelsOf(area);
+  // An empty hole keeps nothing, and one beside the area keeps none of it.
+  const Pixels touched = hole.IsEmpty() ? Pixels{low, low} : PixelsOf(hole);
+  const Extent keptLow = glm::clamp(touched.low, low, high);
+  const Extent keptHigh = glm::clamp(touched.high, low, high);
+  // Below, above, left and right of what is kept.
+  for (const Pixels& band :
+       {Pixels{low, {high.x, keptLow.y}}, Pixels{{low.x, keptHigh.y}, high},
+        Pixels{{low.x, keptLow.y}, {keptLow.x, keptHigh.y}}, Pixels{{keptHigh.x, keptLow.y}, {high.x, keptHigh.y}}}) {
+    if (band.low.x >= band.high.x || band.low.y >= band.high.y) continue;
+    Scissor(band);
+    Wipe();
+  }
   glDisable(GL_SCISSOR_TEST);
 }
 
 void Target::CopyFrom(const Target& source, GLbitfield mask, const Rect& area) {
   Bind();
   glBindFramebuffer(GL_READ_FRAMEBUFFER, source.framebuffer);
-  Scissor(area);
+  Scissor(PixelsOf(area));
   glBlitFramebuffer(0, 0, source.size.x, source.size.y, 0, 0, size.x, size.y, mask, GL_NEAREST);
   glDisable(GL_SCISSOR_TEST);
   ++drawCalls;
@@ -61,12 +73,14 @@ void Target::Wipe() const {
   glClear(ownsDepth ? GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT : GL_COLOR_BUFFER_BIT);
 }
 
-void Target::Scissor(const Rect& area) const {
+Target::Pixels Target::PixelsOf(const Rect& area) const {
   const Vec2 half = Vec2(size) / 2.0f;
-  const Extent low = glm::floor((area.min + 1.0f) * half);
-  const Extent high = glm::ceil((area.max + 1.0f) * half);
+  return {glm::floor((area.min + 1.0f) * half), glm::ceil((area.max + 1.0f) * half)};
+}
+
+void Target::Scissor(const Pixels& pixels) {
   glEnable(GL_SCISSOR_TEST);
-  glScissor(low.x, low.y, high.x - low.x, high.y - low.y);
+  glScissor(pixels.low.x, pixels.low.y, pixels.high.x - pixels.low.x, pixels.high.y - pixels.low.y);
 }
 
 void Target::Check() const {

@@ -28,16 +28,24 @@ class Target {
   void Begin();
   // Goes on drawing into it.
   void Bind() const;
-  // Makes the area transparent, as Begin does, in a bound target.
-  void Clear(const Rect& area) const;
+  // Makes what of the area lies outside the hole transparent, as Begin does, in a bound target. Every pixel that the
+  // hole touches is left as it is.
+  void ClearAround(const Rect& area, const Rect& hole) const;
   // Takes the buffers in the mask over from a target that is multisampled or of another size.
   void CopyFrom(const Target& source, GLbitfield mask, const Rect& area);
 
  private:
   // Makes the bound target transparent, as far as the scissor lets it.
   void Wipe() const;
-  // Confines drawing to the pixels that the area touches.
-  void Scissor(const Rect& area) const;
+  // The pixels that an area touches: the corners of the first and past the last.
+  struct Pixels {
+    Extent low;
+    Extent high;
+  };
+
+  Pixels PixelsOf(const Rect& area) const;
+  // Confines drawing to these pixels.
+  static void Scissor(const Pixels& pixels);
   void Attach(const Renderbuffer& buffer, GLenum attachment, GLenum format, int sampleCount) const;
   void Check() const;
 
