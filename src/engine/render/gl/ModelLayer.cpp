@@ -1,5 +1,7 @@
 #include "engine/render/gl/ModelLayer.h"
 
+#include <utility>
+
 #include "engine/render/gl/View.h"
 
 namespace Halcyra::Gl {
@@ -42,6 +44,7 @@ void ModelLayer::Render(const DrawList::Contents& contents, const FlatPass& spri
     targets->meshes.Begin();
     meshArea = Rect::Nowhere();
     filledArea = Rect::Nowhere();
+    leftArea = Rect::Nowhere();
   }
   const auto widened = [](const Rect& area) { return Widened(area, Vec2(kFringe)); };
   const auto areaOf = [&](const Rect& bounds) { return widened(AreaInView(contents, bounds)); };
@@ -67,6 +70,20 @@ void ModelLayer::Render(const DrawList::Contents& contents, const FlatPass& spri
   RenderMeshes(contents.scenery, solidArea);
   shownAreas[kMeshes] = meshArea;
 
+  // The glow needs only the meshes' depths. Where the GPU draws in memory, it comes before the sprites among the
+  // meshes: its copy of the depths then waits only for the samples' copy, and the driver fills the sprites while the
+  // glow's blur is set up. A tiled GPU would store the meshes' layer between the two, and load it back.
+  const Rect glowArea = areaOf(meshes.Bounds(Stage::Glow));
+  const Rect softArea = widened(sprites.Bounds(Group::SoftModel));
+  const bool glowFirst = gpu == Renderer::Gpu::InMemory;
+  if (glowFirst) RenderGlow(glowArea, softArea, sprites);
+
+  // What an earlier frame left is emptied in the pass of the sprites, which are tested against the layer's depths, or
+  // in a pass of its own if there are none.
+  if (!leftArea.IsEmpty()) {
+    targets->meshes.Bind();
+    targets->meshes.ClearAround(std::exchange(leftArea, Rect::Nowhere()), meshArea);
+  }
   Rect spriteArea = areaOf(meshes.Bounds(Stage::Halo));
   spriteArea.Include(widened(sprites.Bounds(Group::Model)));
   if (!spriteArea.IsEmpty()) {
@@ -81,7 +98,7 @@ void ModelLayer::Render(const DrawList::Contents& contents, const FlatPass& spri
   }
   shownAreas[meshesHoldSprites ? kMeshes : kSprites].Include(spriteArea);
 
-  RenderGlow(areaOf(meshes.Bounds(Stage::Glow)), widened(sprites.Bounds(Group::SoftModel)), sprites);
+  if (!glowFirst) RenderGlow(glowArea, softArea, sprites);
 }
 
 void ModelLayer::Composite(float opacity) const {
@@ -114,18 +131,14 @@ void ModelLayer::RenderMeshes(const DrawList::Scenery& scenery, const Rect& area
       meshes.Draw(Stage::Glass);
     }
   }
-  // Emptied also when nothing shows, since the sprites are tested against its depths. A whole clear costs a tiled GPU
-  // nothing, and spares it loading the layer. One that draws in memory empties only what an earlier frame left
-  // outside the area that the samples overwrite. It does so after the copy, which is a pass of its own: a clear
-  // before it would be another, and one after it shares the pass of the sprites that follow.
+  // A whole clear costs a tiled GPU nothing, and spares it loading the layer. One that draws in memory empties only
+  // what an earlier frame left outside the area that the samples overwrite, and only after the copy, which is a pass of
+  // its own: a clear before it would be another.
   if (gpu == Renderer::Gpu::Tiled) targets->meshes.Begin();
   if (!meshArea.IsEmpty()) {
     targets->meshes.CopyFrom(targets->samples, GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT, meshArea);
   }
-  if (gpu == Renderer::Gpu::InMemory) {
-    targets->meshes.Bind();
-    targets->meshes.ClearAround(filledArea, meshArea);
-  }
+  if (gpu == Renderer::Gpu::InMemory) leftArea = filledArea;
   filledArea = meshArea;
   meshesHoldSprites = !isStill;
 }

@@ -62,6 +62,7 @@ class ModelLayer {
   std::array<Rect, kLayers> shownAreas;
   Rect meshArea = Rect::Nowhere();    // Of the meshes that `meshes` holds.
   Rect filledArea = Rect::Nowhere();  // Of all that `meshes` holds: the meshes, and the sprites drawn onto them.
+  Rect leftArea = Rect::Nowhere();    // Of what an earlier frame left in `meshes`, still to be emptied.
   bool meshesHoldSprites = false;
 };
 
