@@ -284,6 +284,31 @@ TEST_F(RendererTest, AGpuThatDrawsInMemoryDrawsTheSamePicture) {
   EXPECT_THAT(At(300, 800), Shows(kBlue * 0.7f + kWhite * 0.3f)) << "the spark has gone";
 }
 
+// Meshes that come to rest are kept, and what moves among them is tested against their kept depths.
+TEST_F(RendererTest, AGpuThatDrawsInMemoryHidesSpritesBehindMeshesThatCameToRest) {
+  OffscreenView inMemory{kPixels.x, kPixels.y, Renderer::Gpu::InMemory};
+  AddPlain(kBlue, kEverything);
+  AddModel("models/tips/bell.glb", {0, -300});
+  SceneObject& holder = canvas->Child(1);
+  holder.SetLocalScale(Vec3(5));
+  Image& bar = AddPlain(kRed, {900, 100}, {0, 0, -500});
+  bar.isInModel = true;
+
+  const std::tuple<bool, float, bool> steps[] = {
+      {true, 0, false}, {true, 0, false}, {false, 0, true}, {false, -200, true}};
+  for (const auto& [moves, barHeight, isShown] : steps) {
+    SCOPED_TRACE(testing::Message() << moves << ", " << barHeight);
+    if (moves) holder.SetAnchoredX(holder.AnchoredPosition().x + 40);
+    bar.Owner().SetLocalPosition({0, barHeight, -500});
+    bar.Owner().SetActive(isShown);
+    Draw();
+    inMemory.Draw(*engine);
+    EXPECT_TRUE(inMemory.Pixels().pixels == picture.pixels);
+  }
+  EXPECT_THAT(At(0, -200), testing::Not(Shows(kRed))) << "the mesh hides the bar";
+  EXPECT_THAT(At(420, -200), Shows(kRed));
+}
+
 TEST_F(RendererTest, EachRunSeesItsOwnCameraPicture) {
   for (const uint8_t red : {0, 255}) {
     host.cameras.SetPicture(1, 2, {red, 255, 0, 255, 0, 0, 255, 255});
