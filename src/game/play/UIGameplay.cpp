@@ -149,10 +149,11 @@ void UIGameplay::CheckPopupRate() {
   Prefs().SetInt(kRefillCountKey, SaturatingAdd(earlierRefills, 1));
 }
 
-// Hiding the screen ends the wait, so the prompt comes only over play.
+// Lands on a screen still in play: hiding it ends the wait, but the fade that Back starts hides it only later, and the
+// prompt would then be left over the shop.
 Routine UIGameplay::IEShowRateGame() {
   co_await WaitSeconds{kRatePromptDelay};
-  UI::PopupRateGame::Instance()->Show();
+  if (!isExiting) UI::PopupRateGame::Instance()->Show();
 }
 
 void UIGameplay::RestartRoutine(RoutineId& slot, Routine routine) {
@@ -306,10 +307,11 @@ void UIGameplay::ResetView() {
   playerRect->SetLocalScale(playerScaleMin);
 }
 
-// A resting finger brakes twice in a frame, so it stops the item sooner than letting go does.
+// A resting finger brakes twice in a frame, so it stops the item sooner than letting go does. Raw touches lie under
+// whatever covers play, so a finger on a popup turns nothing, while a turn already begun coasts on.
 void UIGameplay::OnFrame() {
   if (!isPlaying || !isRorateMode) return;
-  if (const auto touches = Input::Current().Touches(); !touches.empty()) {
+  if (const auto touches = Input::Current().Touches(); !touches.empty() && !IsCovered()) {
     const Touch& first = touches.front();
     if (first.phase == TouchPhase::Stationary) InertiaRotate();
     if (first.phase == TouchPhase::Moved) {

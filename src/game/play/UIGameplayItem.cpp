@@ -187,8 +187,10 @@ void UIGameplayItem::ZoomOut(bool isOut) {
   }
 }
 
+// The turn back that leaving starts expects rotate mode to stay off. Entered again meanwhile, the drags take over.
 void UIGameplayItem::OnRotateMode() {
   UIGameplay::OnRotateMode();
+  if (isRorateMode && turnBack) turnBack->Kill();
   if (!inputModes) return;
   if (isRorateMode) {
     inputModes->shakeHint->SetActive(false);
@@ -201,6 +203,6 @@ void UIGameplayItem::OnDragX(float rotateAmout) { model->RotateInWorld(kUp, rota
 
 void UIGameplayItem::OnDragY(float rotateAmout) { model->RotateInWorld(kRight, rotateAmout * FrameTime()); }
 
-void UIGameplayItem::ResetRotate() { Tweens::Rotation(*model, Vec3(0), kTurnBackSeconds); }
+void UIGameplayItem::ResetRotate() { turnBack = Tweens::Rotation(*model, Vec3(0), kTurnBackSeconds); }
 
 }  // namespace Halcyra

@@ -11,6 +11,7 @@
 namespace Halcyra {
 
 class InputModes;
+class Tween;
 enum class LightPreset;
 
 class UIGameplayItem : public UIGameplay {
@@ -99,6 +100,7 @@ class UIGameplayItem : public UIGameplay {
 
   Traits traits;
   Handle<SceneObject> model;
+  Handle<Tween> turnBack;
   ListenerToken shakeListener = ListenerToken::None;
 };
 

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <set>
 
 #include "game/play/racket/Fly.h"
@@ -53,6 +54,25 @@ TEST_F(FlyTest, TheMeshKillsAtEveryDepthAndTheEffectsAppearInFront) {
     EXPECT_NEAR(smoke.LocalScale().x, 400, 100);
     EXPECT_NEAR(Drive::GetObject("UiGameplayRacket/ZapFx").LocalScale().x, 80, 20);
   }
+}
+
+// A finger held under the settings leaves the racket dark, and it zaps again once they close.
+TEST_F(FlyTest, AZapHeldUnderTheSettingsWaitsForThem) {
+  Fly& fly = NextFly();
+  fly.flySpeed = 0;
+  Play(R"(press UiGameplayRacket/mobileInput
+          wait 0.1
+          expect visible UiGameplayRacket/imgBtnFireCoat
+          mark
+          tap UiGameplayRacket/btnSetting
+          within 2 touchable uISetting/btnExit)");
+  fly.Owner().SetLocalPosition({100, 400, 275});
+  const auto isAlive = [&] { return std::ranges::count(RacketScreen().CurrentFlies(), Handle<Fly>(fly)) == 1; };
+  Play("wait 0.5 \n expect hidden UiGameplayRacket/imgBtnFireCoat \n expect line sound gameplaySound stop");
+  EXPECT_TRUE(isAlive());
+
+  Play("tap uISetting/btnExit \n wait 0.2 \n expect visible UiGameplayRacket/imgBtnFireCoat \n release");
+  EXPECT_FALSE(isAlive());
 }
 
 TEST_F(FlyTest, AFlyCanBeSentToTheHeadAndASparkPutOnIt) {

@@ -1,3 +1,7 @@
+#include <glm/ext/quaternion_trigonometric.hpp>
+
+#include "engine/scene/World.h"
+#include "game/screens/popups/PopupRateGame.h"
 #include "support/VapePlayTest.h"
 
 namespace Halcyra {
@@ -70,6 +74,58 @@ TEST_F(UIGameplayItemTest, AStripCountsAsShutOnceItsNeighbourOrTheEndOfPlayHasSh
   EXPECT_FALSE(screen.IsShopOpen() || screen.IsShopBGOpen());
   screen.EndGame();
   EXPECT_FALSE(screen.IsShopJuiceOpen() || screen.IsShopTankOpen());
+}
+
+float DegreesTurned(const SceneObject& model) { return glm::degrees(glm::angle(model.LocalRotation())); }
+
+// Rotate mode reads the raw touches, which lie under whatever covers play too.
+TEST_F(UIGameplayItemTest, OnlyADragOnPlayTurnsTheItem) {
+  const SceneObject& model = Drive::GetObject("UiGameplayVape/playerRect").Child(0);
+  Play(R"(tap UiGameplayVape/btnRotate
+          tap UiGameplayVape/btnSetting
+          within 2 touchable uISetting/btnExit
+          drag uISetting/Title 300 200 0.5
+          wait 1)");
+  EXPECT_LT(DegreesTurned(model), 0.01f);
+
+  Play(R"(tap uISetting/btnExit
+          within 2 touchable UiGameplayVape/mobileInput
+          drag UiGameplayVape/mobileInput 300 200 0.5)");
+  EXPECT_GT(DegreesTurned(model), 5);
+}
+
+// Leaving rotate mode turns the item back, unless the player enters it again and drags before it is home.
+TEST_F(UIGameplayItemTest, EnteringRotateModeAgainEndsTheTurnBack) {
+  const SceneObject& model = Drive::GetObject("UiGameplayVape/playerRect").Child(0);
+  Play(R"(tap UiGameplayVape/btnRotate
+          drag UiGameplayVape/mobileInput 300 200 0.5
+          wait 1
+          tap UiGameplayVape/btnRotate
+          wait 0.6)");
+  EXPECT_LT(DegreesTurned(model), 0.01f);
+
+  Play(R"(tap UiGameplayVape/btnRotate
+          drag UiGameplayVape/mobileInput 300 200 0.5
+          wait 1
+          tap UiGameplayVape/btnRotate
+          wait 0.1
+          tap UiGameplayVape/btnRotate
+          drag UiGameplayVape/mobileInput 300 200 0.3
+          wait 1)");
+  EXPECT_GT(DegreesTurned(model), 5);
+}
+
+// The prompt waits a moment after the sixth refill. Back, tapped meanwhile, hides play only after its fade, and the
+// prompt must not then come over the shop.
+TEST_F(UIGameplayItemTest, TheRatePromptStaysAwayOncePlayIsLeft) {
+  Play(R"(pref NumberReload 5
+          include )" HALCYRA_JOURNEYS R"(/steps/empty_vape.drive
+          tap PopupDialogCanvas/btnClose
+          expect pref ShowRate 1
+          tap UiGameplayVape/btnBack
+          wait 1.5
+          expect visible ShopVape)");
+  EXPECT_TRUE(GameWorld().FindAll<UI::PopupRateGame>().empty());
 }
 
 TEST_F(UIGameplayItemTest, AScreenOfAnUnknownItemLeadsBackToTheVapesShop) {

@@ -77,10 +77,27 @@ void UIGameplayRacket::StartInput() {
 
 void UIGameplayRacket::StartZapping() {
   isInputHolding = true;
+  isZapCovered = false;
   SoundManager::Instance()->PlaySoundGameplay(soundData->AudioRacketActive, true);
   RestartRoutine(flashCoroutine, OnInputFlash(kZapFlashInterval));
   RestartRoutine(vibrationCoroutine, OnInputVibration(kZapVibrationMs, kZapVibrationInterval));
   currentRacket->StartInput();
+}
+
+// A finger held under a popup or the settings waits there, as the drain does: the racket goes dark and quiet, and the
+// flies pass it unharmed. The zap comes back if the finger is still down once play is uncovered.
+void UIGameplayRacket::OnFrame() {
+  UIGameplayEnergy::OnFrame();
+  const bool isCovered = isInputHolding && IsCovered();
+  if (isCovered == isZapCovered) return;
+  isZapCovered = isCovered;
+  if (isCovered) {
+    SoundManager::Instance()->StopSoundGameplay();
+    currentRacket->EndInput();
+  } else if (isInputHolding) {
+    SoundManager::Instance()->PlaySoundGameplay(soundData->AudioRacketActive, true);
+    currentRacket->StartInput();
+  }
 }
 
 void UIGameplayRacket::IsInputing() {
@@ -90,6 +107,7 @@ void UIGameplayRacket::IsInputing() {
 
 void UIGameplayRacket::EndInput() {
   isInputHolding = false;
+  isZapCovered = false;
   SoundManager::Instance()->StopSoundGameplay();
   currentRacket->EndInput();
 }

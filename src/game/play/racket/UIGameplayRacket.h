@@ -36,6 +36,7 @@ class UIGameplayRacket final : public UIGameplayEnergy {
 
  protected:
   void OnStart() override;
+  void OnFrame() override;
 
   void CreateModel(int skinId) override;
   void ChangeSkin(int id) override;
@@ -63,6 +64,8 @@ class UIGameplayRacket final : public UIGameplayEnergy {
   std::vector<Handle<Fly>> currentFlies;
   RoutineId bugCoroutine = RoutineId::None;
   RoutineId shakeCoroutine = RoutineId::None;
+  // A zap that something came over, and that waits for play to be uncovered.
+  bool isZapCovered = false;
 };
 
 }  // namespace Halcyra
