@@ -58,6 +58,22 @@ TEST_F(SaberTest, EffectsEndWithTheReleaseAndStayOffInRotateMode) {
   EXPECT_EQ(Particles(), 0u);
 }
 
+// The settings open within a swing's flicker. It leaves the torch dark under them, and the lit saber's torch comes
+// back with play.
+TEST_F(SaberTest, ASwingsFlickerLightsNothingUnderTheSettings) {
+  Play(R"(tap UiGameplaySaber/btnColor
+          wait 0.5
+          shake 3 0.05
+          tap UiGameplaySaber/btnSetting
+          mark
+          wait 1
+          expect visible uISetting
+          expect lines 0 torch on
+          tap uISetting/btnExit
+          wait 0.1
+          expect line torch on)");
+}
+
 // The notice stands between the colour button and the interstitial that it asks for.
 TEST_F(SaberTest, TheColourPanelBurnsNothingBehindTheAdBreakNotice) {
   Play("clock 10000 \n tap UiGameplaySaber/btnColor \n expect visible PopupAdNotiBreak \n wait 1.5");

@@ -121,16 +121,18 @@ void UIGameplaySaber::SaberShakeDetect() {
   SoundManager::Instance()->PlaySoundSwingSaber();
 }
 
-// A flicker runs on when the saber is put out, and must then leave the torch dark.
+// A flicker runs on when the saber is put out, and must then leave the torch dark. Its steps expect play uncovered:
+// under something that covers it the torch only goes dark, and a lit saber's comes back once play is uncovered.
 Routine UIGameplaySaber::OnShootFlash(float interval) {
   const WaitSeconds& step = Yielders::Get(interval / kFlickerSteps);
   needLedScreen = true;
   SetFlash(false);
   co_await step;
-  SetFlash(true);
+  if (!IsCovered()) SetFlash(true);
   co_await step;
   SetFlash(false);
   co_await step;
+  while (IsCovered()) co_await WaitFrame{};
   if (IsLit()) LightTorchAlone();
 }
 
