@@ -12,6 +12,7 @@ constexpr const char* kFullMessage = "the storage is full";
 std::optional<std::string> MemoryStorage::Read(const std::string& name) {
   const auto file = files.find(name);
   if (file == files.end()) return {};
+  if (file->second.size() > kMaxFileBytes) throw std::runtime_error("cannot read " + name + ": it is too large");
   return file->second;
 }
 

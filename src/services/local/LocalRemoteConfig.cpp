@@ -4,6 +4,7 @@
 
 #include "engine/platform/AssetSource.h"
 #include "engine/platform/Http.h"
+#include "engine/platform/Storage.h"
 
 namespace Halcyra {
 namespace {
@@ -11,6 +12,8 @@ namespace {
 constexpr int kTooManyRequests = 429;
 constexpr double kThrottleSeconds = 3600;
 constexpr const char* kScriptedSource = "(scripted)";
+
+static_assert(8 * LocalRemoteConfig::kMaxAnswerBytes < Storage::kMaxFileBytes);
 
 bool IsAddress(std::string_view source) { return source.starts_with("http://") || source.starts_with("https://"); }
 
@@ -45,9 +48,8 @@ void LocalRemoteConfig::Fetch(double cacheSeconds, Completion completion) {
     const auto receive = [this, completion](const HttpResponse& response) { Receive(response, completion); };
     Platform::Current().http.Send({.url = source}, Callback<HttpResponse>(&context, receive));
   } else {
-    // A file is held to the bound of an answer from a server, which the cached copy in the installation relies on.
     const std::string text = Platform::Current().assets.Read(source).value_or("");
-    Keep(text.size() <= Http::kMaxBodyBytes ? ParseValues(text) : std::nullopt, completion);
+    Keep(text.size() <= kMaxAnswerBytes ? ParseValues(text) : std::nullopt, completion);
   }
 }
 
@@ -85,7 +87,8 @@ void LocalRemoteConfig::Receive(const HttpResponse& response, const Completion& 
     lastFetch.throttledUntil = {DateTime::Now().seconds + kThrottleSeconds};
     Finish(FetchFailure::Throttled, completion);
   } else {
-    Keep(response.IsSuccess() ? ParseValues(response.body) : std::nullopt, completion);
+    const bool isTaken = response.IsSuccess() && response.body.size() <= kMaxAnswerBytes;
+    Keep(isTaken ? ParseValues(response.body) : std::nullopt, completion);
   }
 }
 

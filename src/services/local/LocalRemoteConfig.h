@@ -10,6 +10,10 @@ struct HttpResponse;
 // Fetches a JSON object from a file or an address. What was fetched and what is active both outlast the run.
 class LocalRemoteConfig final : public RemoteConfigService {
  public:
+  // The installation keeps an answer twice, as quoted text, in up to eight times its room. So an answer is held to a
+  // bound that keeps the file well within what the storage reads back.
+  static constexpr size_t kMaxAnswerBytes = size_t{256} << 10;
+
   explicit LocalRemoteConfig(LocalContext& context) : context(context) {}
 
   void SetDefaults(ConfigValues values, Action completion) override;

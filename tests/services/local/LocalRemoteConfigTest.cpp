@@ -1,5 +1,8 @@
+#include <fmt/core.h>
+
 #include "engine/platform/Http.h"
 #include "services/RemoteConfigService.h"
+#include "services/local/LocalRemoteConfig.h"
 #include "support/LoopbackServer.h"
 #include "support/ServicesTest.h"
 
@@ -82,13 +85,33 @@ TEST_F(RemoteFetch, FailureKeepsTheLastGoodValues) {
   }
 }
 
+// Numbers written short, as 1e14, take the most room once kept. The largest answer taken must still be read back at
+// the next launch, or that launch would set the installation aside and forget the player's answer on consent.
+TEST_F(RemoteFetch, TheLargestAnswerTakenIsReadBackAtTheNextLaunch) {
+  const auto answerOf = [](size_t bytes) {
+    std::string answer = R"({"key":"large")";
+    for (int member = 0; answer.size() + 16 < bytes; ++member) answer += fmt::format(R"(,"{:x}":1e14)", member);
+    return answer + "}";
+  };
+  server.Answer(200, answerOf(LocalRemoteConfig::kMaxAnswerBytes));
+  ASSERT_EQ(ValueAfter(0), "large");
+  Launch();
+  EXPECT_EQ(Remote().Find("key"), "large");
+  EXPECT_THAT(host.diagnostics.storageTroubles, testing::IsEmpty());
+
+  server.Answer(200, R"({"key": "too large"})" + std::string(LocalRemoteConfig::kMaxAnswerBytes, ' '));
+  EXPECT_EQ(ValueAfter(kCacheSeconds), "large");
+  EXPECT_EQ(Remote().LastFetch().failure, FetchFailure::Error);
+}
+
 TEST_F(RemoteFetch, SourceMayBeAFile) {
   ChangeSetting("remoteConfigSource", "data/tuning.json");
   EXPECT_EQ(LaunchAndFetch().status, FetchStatus::Failure);
   host.assets.patches["data/tuning.json"] = R"({"key": "from a file"})";
   EXPECT_EQ(ValueAfter(0), "from a file");
 
-  host.assets.patches["data/tuning.json"] = R"({"key": "too large"})" + std::string(Http::kMaxBodyBytes, ' ');
+  host.assets.patches["data/tuning.json"] =
+      R"({"key": "too large"})" + std::string(LocalRemoteConfig::kMaxAnswerBytes, ' ');
   EXPECT_EQ(ValueAfter(kCacheSeconds), "from a file");
   EXPECT_EQ(Remote().LastFetch().failure, FetchFailure::Error);
 }
