@@ -128,8 +128,9 @@ void ParticleEmitter::OnDisable() {
   owesStopNotice = false;
 }
 
+// Particles stand still with time, and so does a burst that is owed.
 void ParticleEmitter::OnEmit() {
-  if (!owesStopNotice) return;
+  if (!owesStopNotice || FrameTime() == 0) return;
   Advance(FrameTime());
   if (isEmitting) Emit(FrameTime());
   if (IsBusy()) return;

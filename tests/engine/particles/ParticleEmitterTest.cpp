@@ -48,6 +48,17 @@ TEST_F(ParticleEmitterTest, ALoopKeepsToItsLimitStandsStillWithTimeAndFinishesAf
   EXPECT_EQ(stops, 1);
 }
 
+TEST_F(ParticleEmitterTest, ABurstStartedWhileTimeStandsStillWaitsForIt) {
+  emitter.settings = {.duration = 0.5f, .burst = 5, .lifetime = {1, 1}};
+  GameWorld().clock.timeScale = 0;
+  emitter.Play();
+  Wait(1);
+  EXPECT_EQ(emitter.ParticleCount(), 0u);
+  GameWorld().clock.timeScale = 1;
+  Step();
+  EXPECT_EQ(emitter.ParticleCount(), 5u);
+}
+
 TEST_F(ParticleEmitterTest, WaitsForItsDescendantsButDisablingReportsNothing) {
   emitter.settings = {.duration = 0, .burst = 1, .lifetime = {0.1f, 0.1f}};
   auto& smoke = object.AddChild("Smoke").Add<ParticleEmitter>();
