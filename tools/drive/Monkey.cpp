@@ -42,9 +42,10 @@ std::vector<SceneObject*> Controls() {
   return controls;
 }
 
+// The win screen's collect button closes it too.
 bool LeadsBack(const SceneObject& control) {
-  constexpr std::array<std::string_view, 7> kNames{"btnConfirm", "btnDone",     "btnBack",  "btnExit",
-                                                   "btnClose",   "btnNoThanks", "btnAccept"};
+  constexpr std::array<std::string_view, 8> kNames{"btnConfirm", "btnDone",     "btnBack",   "btnExit",
+                                                   "btnClose",   "btnNoThanks", "btnAccept", "btnCollectGold"};
   return std::count(kNames.begin(), kNames.end(), control.name) > 0;
 }
 
@@ -237,7 +238,8 @@ void Monkey::CoverPlay() {
 }
 
 // Opens a reward screen, perhaps touches it, and opens it again before what the first opening began has ended. Only
-// from the lobby, where a flow would open them: over play or a shop they would leave two screens usable.
+// from the lobby, where a flow would open them: over play, a shop or the settings they would leave two screens usable.
+// So the touches end once the first has closed and left the lobby's buttons free.
 void Monkey::OpenRewardTwice() {
   if (!IsInLobby()) return;
   const std::string_view name = random.Pick(kRewardScreens);
@@ -245,7 +247,7 @@ void Monkey::OpenRewardTwice() {
   for (int opening = 0; opening < 2; ++opening) {
     if (opening > 0) {
       player.Wait(random.Float(0, 0.8f));
-      for (int taps = random.Int(0, 3); taps > 0; --taps) {
+      for (int taps = random.Int(0, 3); taps > 0 && !IsInLobby(); --taps) {
         TapControl();
         player.Wait(random.Float(0, 0.5f));
       }
