@@ -146,43 +146,48 @@ void CoverWatch::Check(UIGameplay* playing) {
   const bool vibrated = std::exchange(hasVibrated, false);
   const bool litTorch = std::exchange(hasLitTorch, false);
   const bool adClosed = std::exchange(hasAdClosed, false);
-  const std::string covers = playing ? CoversOfPlay() : "";
+  const std::vector<std::string> covers = playing ? CoversOfPlay() : std::vector<std::string>{};
   const bool isCovered = !covers.empty();
   const Reading now = playing ? Read(*playing) : Reading{};
   const double time = SystemLayer().clock.Time();
-  // Play may have gone on between one ad and the next.
-  if (isCovered && (!wasCovered || adClosed)) coveredSince = time;
+  // Play may have gone on between one ad and the next, or between a dialog that closed and another that opened in the
+  // same frame: whatever covered it before and is gone.
+  const bool hasCoverGone = std::ranges::any_of(
+      coversBefore, [&covers](const std::string& cover) { return std::ranges::find(covers, cover) == covers.end(); });
+  if (isCovered && (coversBefore.empty() || hasCoverGone || adClosed)) coveredSince = time;
 
   const bool isSettled =
-      isCovered && wasCovered && playing == screenBefore.Get() && time - coveredSince > kCoverGraceSeconds;
+      isCovered && !coversBefore.empty() && playing == screenBefore.Get() && time - coveredSince > kCoverGraceSeconds;
   if (isSettled) {
     const bool isExhaling = IsExhaling(*playing);
-    const std::string where = fmt::format("under {}{}", covers, WayIn(*playing));
+    const std::string where = fmt::format("under {}{}", fmt::join(covers, " and "), WayIn(*playing));
     Demand(!vibrated || isExhaling, "the phone vibrates " + where);
     Demand(!litTorch || isExhaling, "the torch lights " + where);
     const bool isGun = dynamic_cast<const UIGameplayGun*>(playing) != nullptr;
     Demand(!HasDrained(now), fmt::format("{} {}", isGun ? "the gun fires" : "a gauge drains", where));
   }
-  wasCovered = isCovered;
+  coversBefore = covers;
   before = now;
   screenBefore = playing;
 }
 
-std::string CoverWatch::CoversOfPlay() {
-  std::vector<std::string_view> covers;
-  const auto note = [&covers](bool isCovering, std::string_view name) {
-    if (isCovering) covers.push_back(name);
+std::vector<std::string> CoverWatch::CoversOfPlay() {
+  std::vector<std::string> covers;
+  const auto note = [&covers](bool isCovering, std::string name) {
+    if (isCovering) covers.push_back(std::move(name));
   };
   const UI::UiController& hub = UI::Hub();
   note(IsShown(hub.uISetting->Owner()), "Settings");
-  note(IsShown<UI::PopupDialogCanvas>(), "the dialog");
+  if (IsShown<UI::PopupDialogCanvas>()) {
+    covers.push_back(fmt::format("the dialog \"{}\"", UI::PopupDialogCanvas::Instance()->text->text));
+  }
   note(IsShown<UI::PopupRateGame>(), "the rate popup");
   if (!reviewSheet) reviewSheet = FindObject("ReviewSheet");
   note(reviewSheet && IsShown(*reviewSheet), "the review sheet");
   note(GameWorld().clock.timeScale == 0, "the connectivity popup");
   note(IsShown(hub.PopupAdNotiBreak->Owner()), "the ad-break notice");
   note(player.Game().GetServices().IsAdOnScreen(), "a full-screen ad");
-  return fmt::format("{}", fmt::join(covers, " and "));
+  return covers;
 }
 
 CoverWatch::Reading CoverWatch::Read(UIGameplay& screen) {

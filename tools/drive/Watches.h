@@ -52,15 +52,15 @@ class CoverWatch final {
     float lung = 0;            // The vape's.
   };
 
-  // What covers the play that goes on, joined by "and"; empty if nothing does.
-  std::string CoversOfPlay();
+  // What covers the play that goes on; empty if nothing does. The dialog is named with its text.
+  std::vector<std::string> CoversOfPlay();
   static Reading Read(UIGameplay& screen);
   bool IsExhaling(const UIGameplay& screen) const;
   bool HasDrained(const Reading& now) const;
 
   Player& player;
   Handle<SceneObject> reviewSheet;
-  bool wasCovered = false;
+  std::vector<std::string> coversBefore;
   double coveredSince = 0;
   Reading before;
   Handle<UIGameplay> screenBefore;  // A handle, for a screen of the next launch may stand where this one stood.
