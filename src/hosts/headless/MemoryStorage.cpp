@@ -1,6 +1,7 @@
 #include "hosts/headless/MemoryStorage.h"
 
 #include <stdexcept>
+#include <string>
 
 namespace Halcyra {
 namespace {
@@ -12,7 +13,10 @@ constexpr const char* kFullMessage = "the storage is full";
 std::optional<std::string> MemoryStorage::Read(const std::string& name) {
   const auto file = files.find(name);
   if (file == files.end()) return {};
-  if (file->second.size() > kMaxFileBytes) throw std::runtime_error("cannot read " + name + ": it is too large");
+  if (file->second.size() > kMaxFileBytes) {
+    throw std::runtime_error("cannot read " + name + ": it is larger than " + std::to_string(kMaxFileBytes >> 20) +
+                             " MiB");
+  }
   return file->second;
 }
 
