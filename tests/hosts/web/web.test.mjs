@@ -207,9 +207,12 @@ for (const [trouble, cause] of Object.entries(STORAGE_TROUBLES)) {
 }
 
 const withhold = (file) => (page) => page.route(`**/${file}`, (route) => route.abort());
-const spoil = (file, change) => (page) => page.route(`**/${file}`, (route) => {
-  route.fulfill({status: 200, contentType: 'application/octet-stream', body: change(readFileSync(join(SITE, file)))});
-});
+const spoil = (file, change, contentType = 'application/octet-stream') => (page) => {
+  return page.route(`**/${file}`, (route) => {
+    route.fulfill({status: 200, contentType, body: change(readFileSync(join(SITE, file)))});
+  });
+};
+const spoilScript = (file, change) => spoil(file, change, 'text/javascript');
 const FAILURES = {
   'no script': [DOWNLOAD_FAILED, withhold('speaker.js')],
   'no program': [DOWNLOAD_FAILED, withhold('halcyra.wasm')],
@@ -217,6 +220,11 @@ const FAILURES = {
   'a truncated program': [/arrived damaged/, spoil('halcyra.wasm', (bytes) => bytes.subarray(0, bytes.length >> 1))],
   'a garbled program': [/arrived damaged/, spoil('halcyra.wasm', (bytes) => bytes.fill(0xff, bytes.length >> 1))],
   'a truncated main pack': [/arrived damaged/, spoil('main.pack', (bytes) => bytes.subarray(0, 1e6))],
+  'a truncated script': [/arrived damaged/, spoilScript('camera.js', (bytes) => bytes.subarray(0, bytes.length >> 1))],
+  'scripts that this browser cannot read': [/too old/, async (page) => {
+    await page.addInitScript(() => (window.Function = () => { throw new SyntaxError('no private methods'); }));
+    await spoilScript('camera.js', (bytes) => Buffer.concat([bytes, Buffer.from('class {')]))(page);
+  }],
   'no WebAssembly': [/too old/, (page) => page.addInitScript(() => delete window.WebAssembly)],
   'no WebGL 2': [/WebGL 2/, (page) => page.addInitScript(() => (HTMLCanvasElement.prototype.getContext = () => null))],
   'a lost context': [/graphics/, () => {}, async (page) => {
@@ -278,6 +286,18 @@ test('the bar follows a download that stalls, which is then given up with a way 
   assert.ok(waited > 20, `the download was given up after ${waited} s`);
   await hand.screenshot('given up');
   await Promise.all([page.waitForEvent('load'), page.getByRole('button', {name: 'Reload'}).tap()]);
+});
+
+// Until the page's scripts have all arrived, nothing of the game runs to give up on them.
+test('a script that stops arriving is given up too', async (t) => {
+  const phone = await Phone.pickUp(t, 'stalled-script', {stall: {file: 'halcyra.js', share: 0.5}});
+  const opened = Date.now();
+  await phone.page.goto(phone.url, {waitUntil: 'commit'});
+  const alert = phone.page.getByRole('alert');
+  await alert.waitFor();
+  assert.match(await alert.innerText(), DOWNLOAD_FAILED);
+  const waited = (Date.now() - opened) / 1000;
+  assert.ok(waited > 29, `the scripts were given up after ${waited} s`);
 });
 
 test('once it has been here, the game starts offline, says so, and goes on when the network returns', async (t) => {

@@ -1,14 +1,14 @@
 // Downloads the game, starts it, and runs it for as long as the page is open.
-/* global showFailure, DOWNLOAD_FAILED */
+/* global showFailure, scriptsStarted, DOWNLOAD_FAILED, DOWNLOAD_DAMAGED, BROWSER_TOO_OLD */
 import {DamagedDownload, download} from './assets.js';
 import {connectControls} from './controls.js';
 import {Devices} from './devices.js';
 import loadProgram from './halcyra.js';
 import {Speaker} from './speaker.js';
 
+scriptsStarted();
+
 const NO_WEBGL = 'Halcyra needs WebGL 2, which this browser lacks or has switched off.';
-const BROWSER_TOO_OLD = 'This browser is too old to run Halcyra.';
-const DOWNLOAD_DAMAGED = 'The game arrived damaged. Reload to download it again.';
 const CONTEXT_LOST = 'The browser has taken the graphics away from the game.';
 const GAME_FAILED = 'The game has stopped because of an error.';
 
