@@ -43,12 +43,16 @@ function watchDevices() {
   setInterval(watched.listen, 200);
 }
 
-// `stall` sends only the first `share` of a `file`, and then nothing more, as a dead connection does.
-async function serveSite(t, stall) {
+// `stall` sends only the first `share` of a `file`, and then nothing more, as a dead connection does. A file that
+// `changes` names is sent as its function makes it. With `lastModified`, every file says that it was last changed then,
+// as a plain file server does.
+async function serveSite(t, {stall, changes, lastModified}) {
   const server = createServer((request, response) => {
     const file = join(SITE, request.url === '/' ? 'index.html' : request.url);
     const headers = {'Content-Type': TYPES[extname(file)] ?? 'application/octet-stream'};
-    readFile(file).then((bytes) => {
+    if (lastModified) headers['Last-Modified'] = lastModified;
+    readFile(file).then((original) => {
+      const bytes = changes.get(request.url.slice(1))?.(original) ?? original;
       response.writeHead(200, {...headers, 'Content-Length': bytes.length});
       if (request.url !== `/${stall?.file}`) return response.end(bytes);
       response.write(bytes.subarray(0, Math.round(stall.share * bytes.length)));
@@ -64,13 +68,15 @@ async function serveSite(t, stall) {
 
 export class Phone {
   consoleErrors = [];
+  // What the server changes in its files, by name, from now on.
+  changes = new Map();
 
   // Everything ends with the test `t`. The site is not opened yet. A phone with a `pixelRatio` of its own is as many
   // points wide as the screen is pixels, and its screenshots are taken at one pixel a point. Only one that `keepsCopy`
   // takes the site's service worker on.
-  static async pickUp(t, name, {allowsCamera = true, pixelRatio, keepsCopy = false, stall} = {}) {
+  static async pickUp(t, name, {allowsCamera = true, pixelRatio, keepsCopy = false, stall, lastModified} = {}) {
     const phone = new Phone();
-    phone.url = await serveSite(t, stall);
+    phone.url = await serveSite(t, {stall, changes: phone.changes, lastModified});
     const browser = await chromium.launch({
       executablePath: '/usr/bin/chromium',
       args: ['--no-sandbox', '--enable-unsafe-swiftshader', '--use-fake-device-for-media-stream',

@@ -300,6 +300,23 @@ test('a script that stops arriving is given up too', async (t) => {
   assert.ok(waited > 29, `the scripts were given up after ${waited} s`);
 });
 
+// The server says that every file is years old, so the browser would take its own copy of a script for fresh without
+// asking. A new program must not meet an old script.
+test('a changed site is taken whole, though its old scripts would pass for fresh', async (t) => {
+  const phone = await Phone.pickUp(t, 'update', {keepsCopy: true, lastModified: 'Sat, 01 Jan 2022 00:00:00 GMT'});
+  const {page, hand} = phone;
+  await phone.open();
+  await hand.tap('ConsentForm/btnRefuse');
+  await hand.see('UiMainLobby/btnSetting');
+  await page.evaluate(() => navigator.serviceWorker.ready);
+
+  phone.changes.set('camera.js', (bytes) => Buffer.concat([bytes, Buffer.from('\nglobalThis.isNewCamera = true;\n')]));
+  await phone.open();
+  hand.rehearse('restart');
+  await hand.see('UiMainLobby/btnSetting');
+  assert.equal(await page.evaluate(() => globalThis.isNewCamera), true);
+});
+
 test('once it has been here, the game starts offline, says so, and goes on when the network returns', async (t) => {
   const phone = await Phone.pickUp(t, 'offline', {keepsCopy: true});
   const {page, hand} = phone;

@@ -1,6 +1,7 @@
 // Keeps a copy of the site, so that the game also starts without a connection, and then shows that it lacks one.
 // While there is a connection every file still comes from the server, which keeps a new program from meeting old
-// assets, and the copy follows it.
+// scripts or assets, and the copy follows it. The server is asked even where the browser would take its own copy for
+// fresh, as it does for hours with one that only says when the file last changed.
 const CACHE = 'halcyra';
 // The build fills this in.
 const SITE_FILES = [@SITE_FILES@];
@@ -27,7 +28,7 @@ async function fromServerOrCopy(event) {
   const {request} = event;
   const cache = await caches.open(CACHE);
   try {
-    const response = await fetch(request);
+    const response = await fetch(request, {cache: 'no-cache'});
     const copy = response.ok && response.clone();
     // If the whole body does not arrive, nothing is written.
     const keep = async () => copy && !isSameFile(copy, await cache.match(request)) && cache.put(request, copy);
