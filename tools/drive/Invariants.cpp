@@ -77,11 +77,12 @@ void CheckMagazine(const UIGameplay& screen) {
 
 }  // namespace
 
-Invariants::Invariants(Player& player) : player(player), coverWatch(player, *this), adLoadWatch(player, *this) {
+Invariants::Invariants(Player& player)
+    : player(player), coverWatch(player, *this), adLoadWatch(player, *this), saberTorchWatch(player, *this) {
   player.stepped.Add(this, &Invariants::Check);
   player.host.phone.vibrated.Add(this, [this](int64_t) { hasVibrated = true; });
-  player.conditions.adEvent.Add(this, [this](AdKind kind, std::string_view what, std::string_view) {
-    if (what == "show" && (kind == AdKind::Rewarded || kind == AdKind::Interstitial)) CountPayments();
+  player.conditions.adEvent.Add(this, [this](AdKind kind, std::string_view what, std::string_view placement) {
+    if (what == "show" && (kind == AdKind::Rewarded || kind == AdKind::Interstitial)) CountPayments(placement);
   });
 }
 
@@ -107,7 +108,10 @@ void Invariants::Check() {
 
   UIGameplay* playing = PlayingScreen();
   CheckRefillDialog(playing);
-  coverWatch.Check(playing);
+  CheckTopDialog();
+  const bool isCovered = coverWatch.Check(playing);
+  boostWatch.Check(playing);
+  saberTorchWatch.Check(playing, isCovered);
   adLoadWatch.Check();
   winWatch.Check();
   shellWatch.Check();
@@ -152,11 +156,12 @@ void Invariants::NoteScreens() {
 }
 
 // Wraps the action that the ad now showing will pay with.
-void Invariants::CountPayments() {
+void Invariants::CountPayments(std::string_view placement) {
   Action& reward = AdManager::Instance()->onGetReward;
   if (!reward) return;
-  reward = {this, [this, pay = reward, isPaid = std::make_shared<bool>(false)] {
+  reward = {this, [this, pay = reward, placement = std::string(placement), isPaid = std::make_shared<bool>(false)] {
               if (std::exchange(*isPaid, true)) wasPaidTwice = true;
+              boostWatch.NotePaid(PlayingScreen(), placement);
               pay();
             }};
 }

@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <set>
 #include <string>
+#include <string_view>
 
 #include "drive/Watches.h"
 #include "engine/core/Object.h"
@@ -33,13 +34,15 @@ class Invariants final : public Object {
   void CheckQuiet(bool isPlaying);
   void CheckCensus();
   void NoteScreens();
-  void CountPayments();
+  void CountPayments(std::string_view placement);
 
   Player& player;
   CoverWatch coverWatch;
   AdLoadWatch adLoadWatch;
   WinWatch winWatch;
   ShellWatch shellWatch;
+  BoostWatch boostWatch;
+  SaberTorchWatch saberTorchWatch;
   std::set<std::string> screensReached;
   Census peak;
   float secondsSincePlay = 0;

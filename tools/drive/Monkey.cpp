@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include <array>
+#include <optional>
 #include <stdexcept>
 #include <string_view>
 
@@ -12,12 +13,15 @@
 #include "drive/Player.h"
 #include "engine/input/Input.h"
 #include "engine/scene/World.h"
+#include "engine/storage/Preferences.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
 #include "game/core/GameManager.h"
 #include "game/foundation/ButtonHold.h"
 #include "game/play/InputModes.h"
 #include "game/play/UIGameplayItem.h"
 #include "game/play/saber/UIGameplaySaber.h"
+#include "game/screens/popups/PopupDialogCanvas.h"
 #include "services/local/LocalServices.h"
 
 namespace Halcyra::Drive {
@@ -47,6 +51,22 @@ bool LeadsBack(const SceneObject& control) {
   constexpr std::array<std::string_view, 8> kNames{"btnConfirm", "btnDone",     "btnBack",   "btnExit",
                                                    "btnClose",   "btnNoThanks", "btnAccept", "btnCollectGold"};
   return std::count(kNames.begin(), kNames.end(), control.name) > 0;
+}
+
+// The screen whose refill dialog is open, if one is.
+const UIGameplayItem* RefillDialogOwner() {
+  UIGameplay* screen = GameManager::Instance() ? PlayingScreen() : nullptr;
+  const auto* item = dynamic_cast<const UIGameplayItem*>(screen);
+  if (!item || !UI::PopupDialogCanvas::Instantiated()) return nullptr;
+  const Handle<UI::PopupDialogCanvas> dialog = UI::PopupDialogCanvas::Instance();
+  const bool isOpen = dialog->Owner().IsActiveInHierarchy() && dialog->text->text == item->EmptyText();
+  return isOpen ? item : nullptr;
+}
+
+bool IsSixthRefillDue() {
+  constexpr int kRefillsBeforePrompt = 5;
+  return RefillDialogOwner() && Prefs().GetInt("ShowRate") == 0 &&
+         Prefs().GetInt("NumberReload") == kRefillsBeforePrompt;
 }
 
 bool IsInLobby() {
@@ -80,25 +100,20 @@ void Monkey::Play(int events) {
 }
 
 void Monkey::MakeRandomMove() {
-  static constexpr std::array<Move, 19> kMoves{{{3400, &Monkey::TapControl},
-                                                {500, &Monkey::TapAnywhere},
-                                                {700, &Monkey::Hold},
-                                                {1200, &Monkey::PressOrLiftFinger},
-                                                {400, &Monkey::SlideFinger},
-                                                {400, &Monkey::Drag},
-                                                {500, &Monkey::Shake},
-                                                {1500, &Monkey::Wait},
-                                                {900, &Monkey::DealWithAd},
-                                                {150, &Monkey::ChangeAdSupply},
-                                                {250, &Monkey::ChangeNetwork},
-                                                {5, &Monkey::ChangeConsent},
-                                                {50, &Monkey::Leave},
-                                                {42, &Monkey::MoveClock},
-                                                {3, &Monkey::Restart},
-                                                {60, &Monkey::FireAndBoost},
-                                                {60, &Monkey::BackDuringFire},
-                                                {80, &Monkey::CoverPlay},
-                                                {60, &Monkey::OpenRewardTwice}}};
+  // The sixth refill opens the rate prompt once for the whole installation, so it is seldom left to chance.
+  if (IsSixthRefillDue() && OneIn(2)) return RefillThenCover();
+  static constexpr std::array<Move, 24> kMoves{{{3400, &Monkey::TapControl},    {500, &Monkey::TapAnywhere},
+                                                {700, &Monkey::Hold},           {1200, &Monkey::PressOrLiftFinger},
+                                                {400, &Monkey::SlideFinger},    {400, &Monkey::Drag},
+                                                {500, &Monkey::Shake},          {1500, &Monkey::Wait},
+                                                {900, &Monkey::DealWithAd},     {150, &Monkey::ChangeAdSupply},
+                                                {250, &Monkey::ChangeNetwork},  {5, &Monkey::ChangeConsent},
+                                                {50, &Monkey::Leave},           {42, &Monkey::MoveClock},
+                                                {3, &Monkey::Restart},          {60, &Monkey::FireAndBoost},
+                                                {60, &Monkey::BackDuringFire},  {80, &Monkey::CoverPlay},
+                                                {60, &Monkey::OpenRewardTwice}, {40, &Monkey::EmptyThenCover},
+                                                {40, &Monkey::BoostThenFire},   {40, &Monkey::BreatheOutThenCover},
+                                                {40, &Monkey::RefillThenCover}, {40, &Monkey::ColourThenLeave}}};
   int total = 0;
   for (const Move& move : kMoves) total += move.weight;
   int roll = random.Int(0, total);
@@ -254,6 +269,91 @@ void Monkey::OpenRewardTwice() {
     }
     open();
     if (name == "win") invariants->NoteWinOpened();
+  }
+}
+
+// The last shot, the last of the energy or juice, and at once a cover that the empty report lands under.
+void Monkey::EmptyThenCover() {
+  UIGameplay* screen = GameManager::Instance() ? PlayingScreen() : nullptr;
+  if (!screen) return;
+  PickTouchMode(*screen);
+  HoldUntilLevel(*screen, 0, 8);
+  LiftHoldArea();
+  player.Wait(random.Float(0, 0.3f));
+  CoverSoon(*screen);
+}
+
+// A boost with a few rounds left, and those rounds fired before the boosted magazine lands.
+void Monkey::BoostThenFire() {
+  UIGameplay* screen = GameManager::Instance() ? PlayingScreen() : nullptr;
+  if (!screen) return;
+  PickTouchMode(*screen);
+  HoldUntilLevel(*screen, static_cast<float>(random.Int(0, 5)), 8);
+  LiftHoldArea();
+  TapIfTouchable(screen->btnBoostEnergy->Owner());
+  if (player.Game().GetServices().IsAdOnScreen()) player.CloseAd(!OneIn(4));
+  HoldUntilLevel(*screen, 0, random.Float(0, 1.5f));
+  LiftHoldArea();
+  if (RefillDialogOwner() && OneIn(2)) TapIfTouchable(UI::PopupDialogCanvas::Instance()->btnClose->Owner());
+}
+
+// A breath let out, which flickers the torch, and then a cover or the network gone.
+void Monkey::BreatheOutThenCover() {
+  UIGameplay* screen = GameManager::Instance() ? PlayingScreen() : nullptr;
+  if (!screen || !PressHoldArea(*screen)) return;
+  player.Wait(random.Float(0.2f, 3));
+  LiftHoldArea();
+  player.Wait(random.Float(0, 0.2f));
+  CoverSoon(*screen);
+}
+
+// A refill, the sixth perhaps, whose rate prompt is due half a second later, and the settings before it comes.
+void Monkey::RefillThenCover() {
+  if (!RefillDialogOwner()) return;
+  UIGameplay* screen = PlayingScreen();
+  TapIfTouchable(UI::PopupDialogCanvas::Instance()->btnClose->Owner());
+  player.Wait(random.Float(0, 0.45f));
+  CoverSoon(*screen);
+}
+
+// The colour panel lights the saber and asks for an interstitial; then an ad, or a trip to the background.
+void Monkey::ColourThenLeave() {
+  auto* saber = dynamic_cast<UIGameplaySaber*>(GameManager::Instance() ? PlayingScreen() : nullptr);
+  if (!saber || !TapIfTouchable(saber->btnColor->Owner())) return;
+  if (OneIn(2)) {
+    player.Wait(random.Float(1.5f, 3));
+    if (player.Game().GetServices().IsAdOnScreen()) player.CloseAd(OneIn(2));
+  } else {
+    player.LeaveFor(random.Float(0, 30));
+  }
+  player.Wait(random.Float(0, 1));
+}
+
+void Monkey::HoldUntilLevel(const UIGameplay& screen, float level, float seconds) {
+  if (!PressHoldArea(screen)) return;
+  constexpr float kStep = 1.0f / 60;
+  for (float held = 0; held < seconds; held += kStep) {
+    const std::optional<float> left = LevelOf(screen);
+    if (!left || *left <= level || !player.IsDown(kComboFinger)) return;
+    player.Wait(kStep);
+  }
+}
+
+void Monkey::CoverSoon(UIGameplay& screen) {
+  switch (random.Int(0, 3)) {
+    case 0:
+      player.host.phone.isOnline = false;
+      player.Wait(random.Float(0, 12));
+      player.host.phone.isOnline = true;
+      break;
+    case 1:
+      TapIfTouchable(screen.btnZoom->Owner());  // It asks for an interstitial, which the notice comes before.
+      player.Wait(random.Float(0, 3));
+      break;
+    default:
+      TapIfTouchable(screen.btnSetting->Owner());
+      player.Wait(random.Float(0, 2));
+      break;
   }
 }
 

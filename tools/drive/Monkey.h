@@ -52,12 +52,21 @@ class Monkey {
   void BackDuringFire();
   void CoverPlay();
   void OpenRewardTwice();
+  void EmptyThenCover();
+  void BoostThenFire();
+  void BreatheOutThenCover();
+  void RefillThenCover();
+  void ColourThenLeave();
 
   bool TapIfTouchable(SceneObject& control);
   // With a finger of its own, which the combination lifts before it ends. Answers whether the area took it.
   bool PressHoldArea(const UIGameplay& screen);
   void LiftHoldArea();
   void PickTouchMode(const UIGameplay& screen);
+  // Holds the area for at most that long, until the item has at most `level` left.
+  void HoldUntilLevel(const UIGameplay& screen, float level, float seconds);
+  // Settings, the ad-break notice that a control brings, or the network gone, while play goes on underneath.
+  void CoverSoon(UIGameplay& screen);
 
   bool OneIn(int count) { return random.Int(0, count) == 0; }
   Vec2 AnyPixel();

@@ -11,18 +11,26 @@
 
 #include "drive/ObjectPath.h"
 #include "drive/Player.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/core/Screen.h"
+#include "engine/input/Input.h"
 #include "engine/scene/Scheduler.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/OpacityGroup.h"
 #include "engine/ui/Text.h"
 #include "game/ads/AdNotiBreak.h"
 #include "game/ads/MaxMediationController.h"
 #include "game/core/GameManager.h"
 #include "game/core/PlayerDataManager.h"
+#include "game/core/SoundManager.h"
+#include "game/foundation/Helper.h"
 #include "game/play/InputModes.h"
 #include "game/play/UIGameplayEnergy.h"
+#include "game/play/device/ShakeDetecter.h"
 #include "game/play/gun/BulletShell.h"
 #include "game/play/gun/Gun.h"
+#include "game/play/saber/Saber.h"
 #include "game/play/saber/UIGameplaySaber.h"
 #include "game/play/strips/SlidingPanel.h"
 #include "game/play/vape/UIGameplayVape.h"
@@ -63,36 +71,13 @@ bool IsShown() {
   return popup && IsShown(popup->Owner());
 }
 
-// The caption of the dialog that each item opens when it runs out.
+// The caption of the dialog that each item opens when it runs out, as its screen has it.
 std::string_view RefillTextOf(TypeEquipment item) {
-  switch (item) {
-    case TypeEquipment::GUN:
-    case TypeEquipment::SPECIAL_GUN:
-      return "Out of Bullet!";
-    case TypeEquipment::ELECTRIC_RACKET:
-    case TypeEquipment::LIGHT_SABER:
-      return "Out of Energy!";
-    default:
-      return "Out of Juices!";
-  }
+  return dynamic_cast<const UIGameplayItem&>(*UI::Hub().PlayScreenOf(item)).EmptyText();
 }
 
 bool IsRefillText(std::string_view text) {
   return std::any_of(kItems.begin(), kItems.end(), [text](TypeEquipment item) { return RefillTextOf(item) == text; });
-}
-
-// The bullets, energy or juice left; nothing while the screen holds no model.
-std::optional<float> LevelOf(const UIGameplay& screen) {
-  if (const auto* gunScreen = dynamic_cast<const UIGameplayGun*>(&screen)) {
-    const Handle<Gun> gun = gunScreen->CurrentGun();
-    return gun ? std::optional<float>(static_cast<float>(gun->CurrentBullet())) : std::nullopt;
-  }
-  if (const auto* energyScreen = dynamic_cast<const UIGameplayEnergy*>(&screen)) return energyScreen->CurrentEnergy();
-  if (const auto* vapeScreen = dynamic_cast<const UIGameplayVape*>(&screen)) {
-    const Handle<Vape> vape = vapeScreen->CurrentVape();
-    return vape ? std::optional<float>(vape->CurrentJuice()) : std::nullopt;
-  }
-  return std::nullopt;
 }
 
 // The ways by which play may go on: for the one who reads a breach.
@@ -108,6 +93,19 @@ std::string WayIn(const UIGameplay& screen) {
 
 }  // namespace
 
+std::optional<float> LevelOf(const UIGameplay& screen) {
+  if (const auto* gunScreen = dynamic_cast<const UIGameplayGun*>(&screen)) {
+    const Handle<Gun> gun = gunScreen->CurrentGun();
+    return gun ? std::optional<float>(static_cast<float>(gun->CurrentBullet())) : std::nullopt;
+  }
+  if (const auto* energyScreen = dynamic_cast<const UIGameplayEnergy*>(&screen)) return energyScreen->CurrentEnergy();
+  if (const auto* vapeScreen = dynamic_cast<const UIGameplayVape*>(&screen)) {
+    const Handle<Vape> vape = vapeScreen->CurrentVape();
+    return vape ? std::optional<float>(vape->CurrentJuice()) : std::nullopt;
+  }
+  return std::nullopt;
+}
+
 UIGameplay* PlayingScreen() {
   for (const TypeEquipment item : kItems) {
     const Handle<UIGameplay> screen = UI::Hub().PlayScreenOf(item);
@@ -118,11 +116,14 @@ UIGameplay* PlayingScreen() {
 
 // The shop and the lobby come first, for a dialog left over from play stands over one of them.
 void CheckRefillDialog(const UIGameplay* playing) {
+  const UI::UiController& hub = UI::Hub();
+  const bool isSettingsShown = IsShown(hub.uISetting->Owner());
+  Demand(!isSettingsShown || !IsShown<UI::PopupRateGame>(), "the rate prompt is open over the settings");
   if (!IsShown<UI::PopupDialogCanvas>()) return;
   const std::string& text = UI::PopupDialogCanvas::Instance()->text->text;
   if (!IsRefillText(text)) return;
 
-  const UI::UiController& hub = UI::Hub();
+  Demand(!isSettingsShown, fmt::format("the dialog \"{}\" is open over the settings", text));
   for (const TypeEquipment item : kItems) {
     Demand(!IsShown(hub.ShopOf(item)->Owner()), fmt::format("the dialog \"{}\" is open over a shop", text));
   }
@@ -134,17 +135,72 @@ void CheckRefillDialog(const UIGameplay* playing) {
   Demand(level && *level <= 0, fmt::format("the dialog \"{}\" is open over {} left", text, level.value_or(0)));
 }
 
+namespace {
+
+// The dialogs that buttons lie on, as the hub or their singletons hold them.
+std::vector<SceneObject*> ShownDialogs() {
+  std::vector<SceneObject*> dialogs;
+  if (SceneObject& settings = UI::Hub().uISetting->Owner(); IsShown(settings)) dialogs.push_back(&settings);
+  if (IsShown<UI::PopupDialogCanvas>()) dialogs.push_back(&UI::PopupDialogCanvas::Instance()->Owner());
+  if (IsShown<UI::PopupRateGame>()) dialogs.push_back(&UI::PopupRateGame::Instance()->Owner());
+  return dialogs;
+}
+
+bool IsWithin(const SceneObject* object, const SceneObject& ancestor) {
+  for (; object; object = object->Parent()) {
+    if (object == &ancestor) return true;
+  }
+  return false;
+}
+
+void CollectButtons(SceneObject& object, std::vector<SceneObject*>& buttons) {
+  if (!IsShown(object)) return;
+  if (object.Find<Button>()) buttons.push_back(&object);
+  for (const auto& child : object.Children()) CollectButtons(*child, buttons);
+}
+
+// Its middle and four points towards its corners, so that a button half under an ad or off the screen is found.
+void CheckWhollyTouchable(SceneObject& button, const SceneObject& dialog) {
+  constexpr float kInset = 0.15f;
+  const Rect bounds = button.WorldBounds();
+  const Vec2 size = bounds.Size();
+  const Vec2 pixels = Screen::Current().PixelSize();
+  const SceneObject* handler = Input::HandlerOf(&button);
+  for (const Vec2 at :
+       {Vec2(0.5f), Vec2(kInset), Vec2(1 - kInset, kInset), Vec2(kInset, 1 - kInset), Vec2(1 - kInset)}) {
+    const Vec2 pixel = Screen::Current().WorldToPixel(bounds.min + size * at);
+    const std::string name = fmt::format("{}/{}", dialog.name, button.name);
+    Demand(pixel.x >= 0 && pixel.y >= 0 && pixel.x < pixels.x && pixel.y < pixels.y,
+           fmt::format("{} reaches beyond the screen", name));
+    SceneObject* hit = Input::Current().HitTest(pixel);
+    Demand(hit && Input::HandlerOf(hit) == handler,
+           fmt::format("{} lies under {}", name, hit ? hit->name : std::string("nothing")));
+  }
+}
+
+}  // namespace
+
+// The dialog on top is the one that a touch in its middle reaches. A full-screen ad stands over them all.
+void CheckTopDialog() {
+  if (Engine::Current().IsGamePaused()) return;
+  for (SceneObject* dialog : ShownDialogs()) {
+    const Vec2 middle = Screen::Current().WorldToPixel(dialog->WorldBounds().Centre());
+    if (!IsWithin(Input::Current().HitTest(middle), *dialog)) continue;
+    std::vector<SceneObject*> buttons;
+    CollectButtons(*dialog, buttons);
+    for (SceneObject* button : buttons) CheckWhollyTouchable(*button, *dialog);
+  }
+}
+
 CoverWatch::CoverWatch(Player& player, Object& owner) : player(player) {
   player.host.phone.vibrated.Add(&owner, [this](int64_t) { hasVibrated = true; });
-  player.host.phone.torchSwitched.Add(&owner, [this](bool isOn) { hasLitTorch = hasLitTorch || isOn; });
   player.conditions.adEvent.Add(&owner, [this](AdKind, std::string_view what, std::string_view) {
     hasAdClosed = hasAdClosed || what == "close";
   });
 }
 
-void CoverWatch::Check(UIGameplay* playing) {
+bool CoverWatch::Check(UIGameplay* playing) {
   const bool vibrated = std::exchange(hasVibrated, false);
-  const bool litTorch = std::exchange(hasLitTorch, false);
   const bool adClosed = std::exchange(hasAdClosed, false);
   const std::vector<std::string> covers = playing ? CoversOfPlay() : std::vector<std::string>{};
   const bool isCovered = !covers.empty();
@@ -156,19 +212,29 @@ void CoverWatch::Check(UIGameplay* playing) {
       coversBefore, [&covers](const std::string& cover) { return std::ranges::find(covers, cover) == covers.end(); });
   if (isCovered && (coversBefore.empty() || hasCoverGone || adClosed)) coveredSince = time;
 
+  // Dark and quiet from the frame in which the cover came.
+  const std::string where = isCovered ? fmt::format("under {}{}", fmt::join(covers, " and "), WayIn(*playing)) : "";
+  if (isCovered) {
+    Demand(!player.host.phone.IsTorchOn(), "the torch is lit " + where);
+    Demand(!playing->flashFrontScreen->IsActiveInHierarchy(), "the front flash shows " + where);
+    const SoundManager& sound = *SoundManager::Instance();
+    for (const auto& channel :
+         {sound.gameplaySound, sound.gameplaySoundSub1, sound.gameplaySoundSub2, sound.gameplaySoundSub3}) {
+      Demand(!channel->IsLooping(), fmt::format("{} loops {}", channel->Owner().name, where));
+    }
+  }
+
   const bool isSettled =
       isCovered && !coversBefore.empty() && playing == screenBefore.Get() && time - coveredSince > kCoverGraceSeconds;
   if (isSettled) {
-    const bool isExhaling = IsExhaling(*playing);
-    const std::string where = fmt::format("under {}{}", fmt::join(covers, " and "), WayIn(*playing));
-    Demand(!vibrated || isExhaling, "the phone vibrates " + where);
-    Demand(!litTorch || isExhaling, "the torch lights " + where);
+    Demand(!vibrated, "the phone vibrates " + where);
     const bool isGun = dynamic_cast<const UIGameplayGun*>(playing) != nullptr;
     Demand(!HasDrained(now), fmt::format("{} {}", isGun ? "the gun fires" : "a gauge drains", where));
   }
   coversBefore = covers;
   before = now;
   screenBefore = playing;
+  return isCovered;
 }
 
 std::vector<std::string> CoverWatch::CoversOfPlay() {
@@ -186,6 +252,7 @@ std::vector<std::string> CoverWatch::CoversOfPlay() {
   note(reviewSheet && IsShown(*reviewSheet), "the review sheet");
   note(GameWorld().clock.timeScale == 0, "the connectivity popup");
   note(IsShown(hub.PopupAdNotiBreak->Owner()), "the ad-break notice");
+  note(IsShown(hub.fadingPanel->Owner()), "the fade");
   note(player.Game().GetServices().IsAdOnScreen(), "a full-screen ad");
   return covers;
 }
@@ -198,14 +265,8 @@ CoverWatch::Reading CoverWatch::Read(UIGameplay& screen) {
   }
   if (const auto* vapeScreen = dynamic_cast<const UIGameplayVape*>(&screen); vapeScreen && vapeScreen->CurrentVape()) {
     reading.model = vapeScreen->CurrentVape().Get();
-    reading.lung = vapeScreen->CurrentLung();
   }
   return reading;
-}
-
-// Letting go begins a breath out, which flickers, and ends in a cough if the lungs were full.
-bool CoverWatch::IsExhaling(const UIGameplay& screen) const {
-  return dynamic_cast<const UIGameplayVape*>(&screen) && !screen.IsInputHolding() && before.lung > 0;
 }
 
 // A plain reload that replaces a boosted magazine makes the count fall too.
@@ -351,6 +412,51 @@ void ShellWatch::LookForNewShells(const SceneObject& holder) {
                                      [&child](const Shell& shell) { return shell.object.Get() == child.get(); });
     if (!isKnown) shells.push_back({*child, GameWorld().clock.Time()});
   }
+}
+
+// The boosted magazine is the first to land after the payment.
+void BoostWatch::Check(const UIGameplay* playing) {
+  const auto* screen = dynamic_cast<const UIGameplayGun*>(playing);
+  const Handle<Gun> now = screen ? screen->CurrentGun() : Handle<Gun>{};
+  if (now.Get() != gun.Get()) {
+    gun = now;
+    isOwed = false;
+    bulletsBefore = gun ? gun->CurrentBullet() : 0;
+    return;
+  }
+  if (!gun) return;
+  const int bullets = gun->CurrentBullet();
+  if (isOwed && bullets > bulletsBefore) {
+    Demand(bullets == 3 * gun->bulletMax, fmt::format("a paid boost has landed as {} bullets", bullets));
+    isOwed = false;
+  }
+  bulletsBefore = bullets;
+}
+
+void BoostWatch::NotePaid(const UIGameplay* playing, std::string_view placement) {
+  const auto* screen = dynamic_cast<const UIGameplayGun*>(playing);
+  if (!screen || !screen->CurrentGun() || placement != screen->WithItemName(Helper::reward_boost_)) return;
+  if (screen->CurrentGun().Get() != gun.Get()) Check(playing);
+  isOwed = true;
+}
+
+void SaberTorchWatch::Check(const UIGameplay* playing, bool isCovered) {
+  constexpr double kLongestFlicker = 0.15;
+  if (const Handle<ShakeDetecter> now = ShakeDetecter::Instance(); now.Get() != detector.Get()) {
+    detector = now;
+    if (detector) detector->ShakeInput.Add(&owner, [this] { isSwung = true; });
+  }
+  const auto* screen = dynamic_cast<const UIGameplaySaber*>(playing);
+  const bool isLit = screen && screen->CurrentSaber() && screen->CurrentSaber()->IsOpening() && !screen->IsRotateMode();
+  const bool isDue = isLit && !isCovered && PlayerDataManager::GetFlashSetting() && !Engine::Current().IsGamePaused();
+  // Each swing starts its flicker again, dark first, so a saber that is swung on every frame stays dark.
+  if (!isDue || std::exchange(isSwung, false) || player.host.phone.IsTorchOn()) {
+    darkSince = -1;
+    return;
+  }
+  const double time = SystemLayer().clock.Time();
+  if (darkSince < 0) darkSince = time;
+  Demand(time - darkSince <= kLongestFlicker, "a lit saber has left the torch dark");
 }
 
 }  // namespace Halcyra::Drive

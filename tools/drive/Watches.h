@@ -8,6 +8,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/Handle.h"
@@ -18,8 +19,10 @@ namespace Halcyra {
 
 class FullScreenAd;
 class GameManager;
+class Gun;
 class MaxMediationController;
 class Object;
+class ShakeDetecter;
 class UIGameplay;
 
 namespace UI {
@@ -32,30 +35,36 @@ class Player;
 
 // The play screen that plays, if one does.
 UIGameplay* PlayingScreen();
+// The bullets, energy or juice left; nothing while the screen holds no model.
+std::optional<float> LevelOf(const UIGameplay& screen);
 
-// A refill dialog is open only over the play of its own item, while that item is empty.
+// A refill dialog is open only over the play of its own item, while that item is empty, and nothing that play opens
+// stands over the settings.
 void CheckRefillDialog(const UIGameplay* playing);
 
-// Nothing of play happens while something covers it: no shot, no drain, no vibration and no torch lit. What the last
-// input began may finish within a short grace: a burst, a flicker, and the breath that the vape lets out.
+// Every button of the dialog on top can be touched all over: it lies inside the screen, and under no ad.
+void CheckTopDialog();
+
+// Nothing of play happens while something covers it: no shot, no drain and no vibration, and play is dark and quiet,
+// with the torch off, the front flash hidden and none of its loops sounding. What the last input began may finish
+// within a short grace: a burst, and the breath that the vape lets out.
 class CoverWatch final {
  public:
   CoverWatch(Player& player, Object& owner);
 
-  void Check(UIGameplay* playing);
+  // Answers whether something covers play.
+  bool Check(UIGameplay* playing);
 
  private:
   struct Reading {
     const void* model = nullptr;  // The level belongs to this.
     float level = 0;
     float reloadedLevel = -1;  // A gun's plain magazine.
-    float lung = 0;            // The vape's.
   };
 
   // What covers the play that goes on; empty if nothing does. The dialog is named with its text.
   std::vector<std::string> CoversOfPlay();
   static Reading Read(UIGameplay& screen);
-  bool IsExhaling(const UIGameplay& screen) const;
   bool HasDrained(const Reading& now) const;
 
   Player& player;
@@ -65,8 +74,36 @@ class CoverWatch final {
   Reading before;
   Handle<UIGameplay> screenBefore;  // A handle, for a screen of the next launch may stand where this one stood.
   bool hasVibrated = false;
-  bool hasLitTorch = false;
   bool hasAdClosed = false;
+};
+
+// A boost paid for a gun lands whole, as three magazines, whatever is tapped before it lands.
+class BoostWatch final {
+ public:
+  void Check(const UIGameplay* playing);
+  // A video shown at that placement has just paid.
+  void NotePaid(const UIGameplay* playing, std::string_view placement);
+
+ private:
+  Handle<Gun> gun;
+  int bulletsBefore = 0;
+  bool isOwed = false;
+};
+
+// A lit saber lights the torch whenever play is uncovered and the torch setting is on, but while it is swung and for a
+// flicker after. So a pause, a trip to the background or a cover that has ended leaves it lit.
+class SaberTorchWatch final {
+ public:
+  SaberTorchWatch(Player& player, Object& owner) : player(player), owner(owner) {}
+
+  void Check(const UIGameplay* playing, bool isCovered);
+
+ private:
+  Player& player;
+  Object& owner;
+  Handle<ShakeDetecter> detector;  // Each launch has its own.
+  double darkSince = -1;
+  bool isSwung = false;
 };
 
 // At most one load or retry is pending for each full-screen format that retries. A load is pending from the service's

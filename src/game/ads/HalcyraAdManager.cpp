@@ -1,7 +1,9 @@
 #include "game/ads/HalcyraAdManager.h"
 
 #include <utility>
+#include <vector>
 
+#include "engine/core/Handle.h"
 #include "engine/core/Log.h"
 #include "engine/core/RunLocal.h"
 #include "game/ads/AdManager.h"
@@ -19,6 +21,7 @@ namespace {
 struct State {
   std::string placementInter;
   bool isCollapsibleBanner = true;
+  std::vector<Handle<Object>> mrecHolders;
 };
 
 bool HasOnlyCollapsibleBanners() { return ZephonRemoteConfig::GetBoolConfig("config_full_collab_banner", true); }
@@ -110,6 +113,18 @@ void ShowMRecVisibility(bool state) {
     HideBannerCollab();
   } else {
     LoadBannerCollab();
+  }
+}
+
+// A holder that has gone without letting go holds nothing.
+void HoldMRec(Object& holder, bool isHeld) {
+  std::vector<Handle<Object>>& holders = RunLocal<State>().mrecHolders;
+  std::erase_if(holders, [&holder](const Handle<Object>& held) { return !held || held.Get() == &holder; });
+  if (isHeld) {
+    holders.emplace_back(holder);
+    ShowMRecVisibility(true);
+  } else if (holders.empty()) {
+    ShowMRecVisibility(false);
   }
 }
 

@@ -10,6 +10,10 @@
 #include "engine/core/Callback.h"
 #include "game/ads/AdEnums.h"
 
+namespace Halcyra {
+class Object;
+}
+
 namespace Halcyra::HalcyraAdManager {
 
 void Init();
@@ -34,6 +38,9 @@ void HideAllBanner();
 
 // The rectangle takes the banners' place while it is shown.
 void ShowMRecVisibility(bool state);
+// The rectangle shows for as long as any of its holders asks for it: the settings and the dialog may stand over each
+// other, and the one that closes first must not take it from the other. The last one to let go brings the banners back.
+void HoldMRec(Object& holder, bool isHeld);
 void ToggleMRecVisibility();
 
 }  // namespace Halcyra::HalcyraAdManager

@@ -1,7 +1,9 @@
 #include "game/core/SoundManager.h"
 
+#include <algorithm>
 #include <stdexcept>
 #include <string>
+#include <utility>
 
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/SoundTweens.h"
@@ -105,29 +107,85 @@ void SoundManager::PlaySoundCollectible(TypeSoundIngame typeSound) {
 }
 
 void SoundManager::PlaySoundGameplay(const AudioClip* audioClip, bool isLoop) {
-  StartClip(*gameplaySound, audioClip, isLoop);
+  PlayGameplay(*gameplaySound, audioClip, isLoop);
 }
 
 void SoundManager::StopSoundGameplay() {
+  ForgetLoopOf(*gameplaySound);
   gameplaySound->SetVolume(0);
   gameplaySound->Stop();
 }
 
 void SoundManager::PlaySoundGameplaySub1(const AudioClip* audioClip, bool isLoop) {
-  StartClip(*gameplaySoundSub1, audioClip, isLoop);
+  PlayGameplay(*gameplaySoundSub1, audioClip, isLoop);
 }
 
 void SoundManager::PlaySoundGameplaySub2(const AudioClip* audioClip, bool isLoop) {
-  StartClip(*gameplaySoundSub2, audioClip, isLoop);
+  PlayGameplay(*gameplaySoundSub2, audioClip, isLoop);
 }
 
 void SoundManager::PlaySoundGameplaySub3(const AudioClip* audioClip, bool isLoop) {
-  StartClip(*gameplaySoundSub3, audioClip, isLoop);
+  PlayGameplay(*gameplaySoundSub3, audioClip, isLoop);
 }
 
-void SoundManager::StopSoundGameplaySub1() { FadeOut(*gameplaySoundSub1, kChannelFadeSeconds); }
-void SoundManager::StopSoundGameplaySub2() { FadeOut(*gameplaySoundSub2, kChannelFadeSeconds); }
-void SoundManager::StopSoundGameplaySub3() { FadeOut(*gameplaySoundSub3, kChannelFadeSeconds); }
+void SoundManager::StopSoundGameplaySub1() {
+  ForgetLoopOf(*gameplaySoundSub1);
+  FadeOut(*gameplaySoundSub1, kChannelFadeSeconds);
+}
+
+void SoundManager::StopSoundGameplaySub2() {
+  ForgetLoopOf(*gameplaySoundSub2);
+  FadeOut(*gameplaySoundSub2, kChannelFadeSeconds);
+}
+
+void SoundManager::StopSoundGameplaySub3() {
+  ForgetLoopOf(*gameplaySoundSub3);
+  FadeOut(*gameplaySoundSub3, kChannelFadeSeconds);
+}
+
+std::array<AudioSource*, 4> SoundManager::GameplayChannels() const {
+  return {&*gameplaySound, &*gameplaySoundSub1, &*gameplaySoundSub2, &*gameplaySoundSub3};
+}
+
+void SoundManager::PlayGameplay(AudioSource& source, const AudioClip* clip, bool isLoop) {
+  ForgetLoopOf(source);
+  if (isLoop) {
+    const std::array channels = GameplayChannels();
+    wantedLoops.at(static_cast<size_t>(std::find(channels.begin(), channels.end(), &source) - channels.begin())) = clip;
+    if (areLoopsHeld) return;
+  }
+  StartClip(source, clip, isLoop);
+}
+
+void SoundManager::ForgetLoopOf(const AudioSource& source) {
+  const std::array channels = GameplayChannels();
+  for (size_t channel = 0; channel < channels.size(); ++channel) {
+    if (channels.at(channel) == &source) wantedLoops.at(channel) = nullptr;
+  }
+}
+
+// A loop that is fading out is cut short too.
+void SoundManager::HoldGameplayLoops() {
+  areLoopsHeld = true;
+  for (AudioSource* channel : GameplayChannels()) {
+    if (!channel->IsLooping()) continue;
+    Tweens::Kill(*channel);
+    channel->Stop();
+  }
+}
+
+void SoundManager::ReleaseGameplayLoops() {
+  if (!std::exchange(areLoopsHeld, false)) return;
+  const std::array channels = GameplayChannels();
+  for (size_t channel = 0; channel < channels.size(); ++channel) {
+    if (const AudioClip* loop = wantedLoops.at(channel)) StartClip(*channels.at(channel), loop, true);
+  }
+}
+
+void SoundManager::DropGameplayLoops() {
+  wantedLoops = {};
+  areLoopsHeld = false;
+}
 
 void SoundManager::PlaySoundFxGameplay(const AudioClip* clip) {
   gameplaySoundSub3->SetVolume(1);

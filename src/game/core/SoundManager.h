@@ -1,6 +1,7 @@
 // Plays all music and sound over six channels. The sound setting silences the interface's channel only.
 #pragma once
 
+#include <array>
 #include <string_view>
 #include <type_traits>
 
@@ -71,6 +72,14 @@ class SoundManager final : public Singleton<SoundManager> {
   void StopSoundGameplaySub3();
 
   void PlaySoundFxGameplay(const AudioClip* clip);
+
+  // While play is covered its loops wait in silence: every gameplay channel that loops stops, and a loop asked for
+  // meanwhile waits as well. Let go, each loop that play still asks for starts again from its beginning; a clip or a
+  // stop asked for on its channel since has ended what it asked for.
+  void HoldGameplayLoops();
+  void ReleaseGameplayLoops();
+  // Play has ended, and nothing that it asked for is to come back.
+  void DropGameplayLoops();
   void PlaySoundButtonGameplay();
   // The refill of an item. Guns bring their own.
   void PlaySoundCharge(TypeEquipment type);
@@ -91,7 +100,15 @@ class SoundManager final : public Singleton<SoundManager> {
   static void PlayFxSound(const AudioClip* clip, AudioSource& audioSource);
   void StopFxSound();
 
+  std::array<AudioSource*, 4> GameplayChannels() const;
+  void PlayGameplay(AudioSource& source, const AudioClip* clip, bool isLoop);
+  // What play asks of a channel other than its loop.
+  void ForgetLoopOf(const AudioSource& source);
+
   float bgVol = 1;
+  bool areLoopsHeld = false;
+  // For each gameplay channel, in the order of the fields, the loop that play has asked it for.
+  std::array<const AudioClip*, 4> wantedLoops{};
 };
 
 }  // namespace Halcyra

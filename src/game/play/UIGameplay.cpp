@@ -15,6 +15,7 @@
 #include "game/foundation/Helper.h"
 #include "game/play/device/Flashlight.h"
 #include "game/play/device/LiveCamera.h"
+#include "game/play/device/Vibration.h"
 #include "game/play/strips/ShopGameplay.h"
 #include "game/play/strips/SlidingPanel.h"
 #include "game/screens/UiController.h"
@@ -149,10 +150,12 @@ void UIGameplay::CheckPopupRate() {
   Prefs().SetInt(kRefillCountKey, SaturatingAdd(earlierRefills, 1));
 }
 
-// Lands on a screen still in play: hiding it ends the wait, but the fade that Back starts hides it only later, and the
-// prompt would then be left over the shop.
+// Expects, when it lands, play going on and uncovered, so it waits out whatever covers it: over the settings the prompt
+// would stand beneath their rectangle ad. Hiding the screen ends the wait, but the fade that Back starts hides it only
+// later, and the prompt would then be left over the shop.
 Routine UIGameplay::IEShowRateGame() {
   co_await WaitSeconds{kRatePromptDelay};
+  while (IsCovered()) co_await WaitFrame{};
   if (!isExiting) UI::PopupRateGame::Instance()->Show();
 }
 
@@ -176,10 +179,52 @@ void UIGameplay::ToggleStrip(SlidingPanel& strip, std::initializer_list<std::str
   }
 }
 
+bool UIGameplay::IsCovered() {
+  RefreshCover();
+  return isCovered;
+}
+
+// Outside play nothing changes, so that the end of play cannot bring back what it is putting away.
+void UIGameplay::RefreshCover() {
+  if (!isPlaying) return;
+  const bool covered = isPaused || IsHitCovered();
+  if (covered == std::exchange(isCovered, covered)) return;
+  if (covered) {
+    if (isFlashLit) ShowFlash();  // Dark now.
+    SoundManager::Instance()->HoldGameplayLoops();
+    OnCovered();
+  } else {
+    if (flashState) ShowFlash();
+    SoundManager::Instance()->ReleaseGameplayLoops();
+    OnUncovered();
+  }
+}
+
 // The hold area spans the whole screen, so whatever covers its middle covers play.
-bool UIGameplay::IsCovered() const {
+bool UIGameplay::IsHitCovered() const {
   const Vec2 middle = Screen::Current().WorldToPixel(mobileInput->Owner().WorldBounds().Centre());
   return !IsWithin(Input::Current().HitTest(middle), Owner());
+}
+
+// The host put the torch out and silenced the mix, and nothing of play runs until the game resumes.
+void UIGameplay::OnPause() {
+  isPaused = true;
+  RefreshCover();
+}
+
+void UIGameplay::OnResume() {
+  isPaused = false;
+  RefreshCover();
+}
+
+void UIGameplay::OnDisable() {
+  isCovered = false;
+  isPaused = false;
+  SoundManager::Instance()->DropGameplayLoops();
+}
+
+void UIGameplay::Vibrate(int64_t milliseconds) {
+  if (!IsCovered()) Vibration::Vibrate(milliseconds);
 }
 
 bool UIGameplay::IsShopOpen() const { return shopSkin->RectParent().IsOpen(); }
@@ -222,9 +267,15 @@ void UIGameplay::OnClickLiveCam() {
   if (HasLiveView()) LiveCamera::Instance()->ToggleCam();
 }
 
+// Under a cover the flash only remembers what play asks of it: the cover put it out, and its end brings it back.
 void UIGameplay::SetFlash(bool state) {
   flashState = state;
-  if (state) {
+  if (!IsCovered()) ShowFlash();
+}
+
+void UIGameplay::ShowFlash() {
+  isFlashLit = flashState && !isCovered;
+  if (isFlashLit) {
     LedON();
     LedScreenOn();
   } else {

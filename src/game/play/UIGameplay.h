@@ -2,6 +2,7 @@
 // background strips, the flash, zoom and rotate mode. Item screens derive from it through UIGameplayItem.
 #pragma once
 
+#include <cstdint>
 #include <initializer_list>
 #include <string>
 #include <string_view>
@@ -60,12 +61,18 @@ class UIGameplay : public UICanvas {
   ButtonHold& MobileInput() const;
   bool IsInputHolding() const { return isInputHolding; }
   bool IsPlaying() const { return isPlaying; }
+  bool IsRotateMode() const { return isRorateMode; }
   bool IsShopOpen() const;
   bool IsShopBGOpen() const;
-  // Something that is not part of this screen would take a touch meant for its hold area: a popup, the settings, the
-  // ad-break notice or the fade. Touches cannot get through then, and neither may shakes, a finger that was already
-  // down, or anything that stands in for one.
-  bool IsCovered() const;
+  // Something that is not part of this screen would take a touch meant for its hold area (a popup, the settings, the
+  // ad-break notice, a full-screen ad, the connectivity panel or the fade), or the game is paused. Touches cannot get
+  // through then, and neither may shakes, a finger that was already down, or anything that stands in for one. Play
+  // goes dark and quiet in the moment that the cover comes: the torch, the front flash, vibration and its loops rest,
+  // and what play still asks for comes back when it goes. Asking brings the answer up to date, and so does every
+  // frame's late step.
+  bool IsCovered();
+  // A pulse of the vibrator, which play under a cover does without.
+  void Vibrate(int64_t milliseconds);
   // `prefix` followed by the item's value name, as in "inter_reload_VAPE".
   std::string WithItemName(std::string_view prefix) const;
 
@@ -114,6 +121,14 @@ class UIGameplay : public UICanvas {
   void OnEnable() override;
   void OnStart() override;
   void OnFrame() override;
+  void OnLateFrame() override { RefreshCover(); }
+  void OnDisable() override;
+  void OnPause() override;
+  void OnResume() override;
+
+  // What a screen adds to the cover's edges, after the base's devices have gone dark or come back.
+  virtual void OnCovered() {}
+  virtual void OnUncovered() {}
 
   virtual void StartInput() { isInputHolding = true; }
   virtual void IsInputing() {}
@@ -166,8 +181,16 @@ class UIGameplay : public UICanvas {
   void EnterRotateMode();
   void LeaveRotateMode();
   void Turn(const TurnInertia::Step& step);
+  void RefreshCover();
+  bool IsHitCovered() const;
+  // The torch and the front flash as `flashState` asks, unless play is covered.
+  void ShowFlash();
 
   std::string tutorialKey;
+  bool isCovered = false;
+  bool isPaused = false;
+  // What the flash shows, which under a cover is not what `flashState` asks.
+  bool isFlashLit = false;
   TurnInertia turn;
 };
 

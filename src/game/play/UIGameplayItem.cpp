@@ -12,7 +12,6 @@
 #include "game/play/InputModes.h"
 #include "game/play/Metronome.h"
 #include "game/play/device/ShakeDetecter.h"
-#include "game/play/device/Vibration.h"
 #include "game/screens/popups/PopupDialogCanvas.h"
 
 namespace Halcyra {
@@ -114,14 +113,14 @@ void UIGameplayItem::OnInputUp() {
 
 Routine UIGameplayItem::VibrateWhileHolding(int64_t milliseconds, float interval) {
   for (Metronome pulse(interval); isInputHolding; pulse.Advance(FrameTime())) {
-    if (!IsCovered() && pulse.TakeBeat()) Vibration::Vibrate(milliseconds);
+    if (pulse.TakeBeat()) Vibrate(milliseconds);
     co_await WaitFrame{};
   }
 }
 
 Routine UIGameplayItem::FlickerWhile(const bool* isGoing, float interval) {
   for (Metronome flicker(interval); *isGoing; flicker.Advance(FrameTime())) {
-    if (!IsCovered() && flicker.TakeBeat()) SwitchFlash();
+    if (flicker.TakeBeat()) SwitchFlash();
     co_await WaitFrame{};
   }
   ClearFlash();

@@ -32,6 +32,9 @@ class UIGameplayItem : public UIGameplay {
   // which would take back what a boost has just paid for.
   void OnRefilled() override;
 
+  // The caption of the dialog that opens when the item runs out.
+  const char* EmptyText() const { return traits.emptyText; }
+
   void UpdateNewSkin(int id) override;
   void OnZoom() override;
   void OnRotateMode() override;
@@ -77,7 +80,7 @@ class UIGameplayItem : public UIGameplay {
   // Until play ends; a second call replaces the first. Shakes go unheard while the screen is covered.
   void ListenForShakes(float minimumGap, float thresholdInG, Action listener);
 
-  // Pulses for as long as the input is held. Like the flicker below, it holds its beat while the screen is covered.
+  // Pulses for as long as the input is held.
   Routine VibrateWhileHolding(int64_t milliseconds, float interval);
   // Toggles the flash for as long as a flag of this screen is set, and then clears it.
   Routine FlickerWhile(const bool* isGoing, float interval);

@@ -96,11 +96,18 @@ TEST_F(GunTest, AShellReturnsThreeSecondsAfterItsThrowWhateverBecomesOfItsHolder
   EXPECT_TRUE(GameWorld().FindAll<BulletShell>().empty());
 }
 
-TEST_F(GunTest, TheLatestReloadDecidesAboutTheBoost) {
+// The empty dialog's Reload is the plain reload that would come in between.
+TEST_F(GunTest, APlainReloadNeverTakesBackABoostOnItsWay) {
   StartPlaying(TypeEquipment::GUN);
   Gun& gun = *screen->CurrentGun();
   gun.ReloadBullet(true);
   player.Wait(0.5f);
+  EXPECT_TRUE(gun.IsReloading());
+  gun.ReloadBullet(false);
+  player.Wait(2);
+  EXPECT_FALSE(gun.IsReloading());
+  EXPECT_EQ(gun.CurrentBullet(), 3 * gun.bulletMax);
+
   gun.ReloadBullet(false);
   player.Wait(2);
   EXPECT_EQ(gun.CurrentBullet(), gun.bulletMax);

@@ -69,13 +69,17 @@ void Gun::CheckAndShot() {
   if (burstRest > 0) --burstRest;
 }
 
+// A plain reload asked for while a paid one is on its way, as the empty dialog's would be, must not take the payment
+// back.
 void Gun::ReloadBullet(bool isBoostEnergy) {
-  haveBoostEnergy = isBoostEnergy;
+  haveBoostEnergy = (isReloading && haveBoostEnergy) || isBoostEnergy;
+  isReloading = true;
   anim->Play("Reload");
   SoundManager::Instance()->PlaySoundFxGameplay(clipReload);
 }
 
 void Gun::ReloadBulletDone() {
+  isReloading = false;
   // Kept on purpose: a boost replaces the bullet count instead of adding to it.
   SetCurrentBullet(std::exchange(haveBoostEnergy, false) ? kBoostedMagazines * bulletMax : bulletMax);
 }
@@ -94,11 +98,13 @@ void Gun::SetCurrentBullet(int value) {
   reportEmpty = StartRoutine(ReportEmpty());
 }
 
-// Expects, when it lands, the magazine still empty and its screen still playing.
+// Expects, when it lands, the magazine still empty with no reload on its way, and its screen playing and uncovered: a
+// dialog that came over the settings would stand over them, and its Reload would undo a boost that has just been paid.
 Routine Gun::ReportEmpty() {
   co_await Yielders::Get(maxTimePerShot + waitReload);
+  while (uiGameplayGun->IsPlaying() && uiGameplayGun->IsCovered()) co_await WaitFrame{};
   reportEmpty = RoutineId::None;
-  if (IsBulletOver() && uiGameplayGun->IsPlaying()) uiGameplayGun->OnEnergyOver();
+  if (IsBulletOver() && !isReloading && uiGameplayGun->IsPlaying()) uiGameplayGun->OnEnergyOver();
 }
 
 void Gun::SpawnBulletShell() {

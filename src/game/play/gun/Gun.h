@@ -45,7 +45,7 @@ class Gun final : public Component {
   UIGameplayGun::GunInputType currentInputType = UIGameplayGun::GunInputType::SINGLE;
 
   int CurrentBullet() const { return currentBullet; }
-  // Always false: a reload does not hold up the shots.
+  // From the request of a reload until its magazine lands. The remaining bullets still fire meanwhile.
   bool IsReloading() const { return isReloading; }
   bool IsBulletOver() const { return currentBullet <= 0; }
 
@@ -58,7 +58,7 @@ class Gun final : public Component {
   void EndInput() {}
   void CheckAndShot();
 
-  // The latest request decides whether the refill is a boosted one. Until then the remaining bullets still fire.
+  // A boost that is on its way stays boosted, whatever is asked for before it lands.
   void ReloadBullet(bool isBoostEnergy);
   void ReloadBulletDone();
 

@@ -6,7 +6,6 @@
 #include "game/core/PlayerDataManager.h"
 #include "game/foundation/Yielders.h"
 #include "game/play/InputModes.h"
-#include "game/play/device/Vibration.h"
 #include "game/play/gun/Gun.h"
 
 namespace Halcyra {
@@ -94,7 +93,7 @@ void UIGameplayGun::SetNoBurst(bool state) {
 // A shot restarts the flash, so that an earlier shot's flash cannot end this one's early.
 void UIGameplayGun::OnShootBullet() {
   RestartRoutine(flashCoroutine, OnShootFlash(kFlashSeconds));
-  Vibration::Vibrate(kShotVibrationMs);
+  Vibrate(kShotVibrationMs);
 }
 
 Routine UIGameplayGun::OnShootFlash(float interval) {

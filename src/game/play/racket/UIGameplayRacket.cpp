@@ -77,27 +77,20 @@ void UIGameplayRacket::StartInput() {
 
 void UIGameplayRacket::StartZapping() {
   isInputHolding = true;
-  isZapCovered = false;
   SoundManager::Instance()->PlaySoundGameplay(soundData->AudioRacketActive, true);
   RestartRoutine(flashCoroutine, OnInputFlash(kZapFlashInterval));
   RestartRoutine(vibrationCoroutine, OnInputVibration(kZapVibrationMs, kZapVibrationInterval));
   currentRacket->StartInput();
 }
 
-// A finger held under a popup or the settings waits there, as the drain does: the racket goes dark and quiet, and the
-// flies pass it unharmed. The zap comes back if the finger is still down once play is uncovered.
-void UIGameplayRacket::OnFrame() {
-  UIGameplayEnergy::OnFrame();
-  const bool isCovered = isInputHolding && IsCovered();
-  if (isCovered == isZapCovered) return;
-  isZapCovered = isCovered;
-  if (isCovered) {
-    SoundManager::Instance()->StopSoundGameplay();
-    currentRacket->EndInput();
-  } else if (isInputHolding) {
-    SoundManager::Instance()->PlaySoundGameplay(soundData->AudioRacketActive, true);
-    currentRacket->StartInput();
-  }
+// A finger held under a popup or the settings waits there, as the drain does: the racket goes dark, and the flies pass
+// it unharmed. The zap comes back if the finger is still down once play is uncovered.
+void UIGameplayRacket::OnCovered() {
+  if (isInputHolding) currentRacket->EndInput();
+}
+
+void UIGameplayRacket::OnUncovered() {
+  if (isInputHolding) currentRacket->StartInput();
 }
 
 void UIGameplayRacket::IsInputing() {
@@ -107,15 +100,12 @@ void UIGameplayRacket::IsInputing() {
 
 void UIGameplayRacket::EndInput() {
   isInputHolding = false;
-  isZapCovered = false;
   SoundManager::Instance()->StopSoundGameplay();
   currentRacket->EndInput();
 }
 
 // Kept on purpose: shakes zap whatever the input mode.
-bool UIGameplayRacket::TakesShakes() const {
-  return !isRorateMode && !IsCharging() && !isPopupReloading && !IsCovered();
-}
+bool UIGameplayRacket::TakesShakes() { return !isRorateMode && !IsCharging() && !isPopupReloading && !IsCovered(); }
 
 void UIGameplayRacket::RacketStartInputShake() {
   if (!TakesShakes()) return;

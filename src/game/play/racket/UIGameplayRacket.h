@@ -36,7 +36,8 @@ class UIGameplayRacket final : public UIGameplayEnergy {
 
  protected:
   void OnStart() override;
-  void OnFrame() override;
+  void OnCovered() override;
+  void OnUncovered() override;
 
   void CreateModel(int skinId) override;
   void ChangeSkin(int id) override;
@@ -49,7 +50,7 @@ class UIGameplayRacket final : public UIGameplayEnergy {
 
  private:
   void ChangeImgButtonRacketType(int btnIdx);
-  bool TakesShakes() const;
+  bool TakesShakes();
   void StartZapping();
   int FliesAlive() const { return static_cast<int>(currentFlies.size()); }
   void SpawnBug();
@@ -64,8 +65,6 @@ class UIGameplayRacket final : public UIGameplayEnergy {
   std::vector<Handle<Fly>> currentFlies;
   RoutineId bugCoroutine = RoutineId::None;
   RoutineId shakeCoroutine = RoutineId::None;
-  // A zap that something came over, and that waits for play to be uncovered.
-  bool isZapCovered = false;
 };
 
 }  // namespace Halcyra

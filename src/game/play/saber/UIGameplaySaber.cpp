@@ -12,7 +12,6 @@
 #include "game/foundation/Helper.h"
 #include "game/foundation/Yielders.h"
 #include "game/play/device/ShakeDetecter.h"
-#include "game/play/device/Vibration.h"
 #include "game/play/saber/Saber.h"
 #include "game/play/strips/ShopGameplay.h"
 #include "game/play/strips/SlidingPanel.h"
@@ -116,23 +115,22 @@ void UIGameplaySaber::ShowTutShake(bool state) { tutorialSaberShake->SetActive(s
 void UIGameplaySaber::SaberShakeDetect() {
   if (tutorialSaberShake->IsActiveSelf()) CountShakeTutorial();
   ShowTutShake(false);
-  Vibration::Vibrate(GameRandom().Int(kSwingVibrationMinMs, kSwingVibrationEndMs));
+  Vibrate(GameRandom().Int(kSwingVibrationMinMs, kSwingVibrationEndMs));
   RestartRoutine(flashCoroutine, OnShootFlash(kSwingFlickerSeconds));
   SoundManager::Instance()->PlaySoundSwingSaber();
 }
 
-// A flicker runs on when the saber is put out, and must then leave the torch dark. Its steps expect play uncovered:
-// under something that covers it the torch only goes dark, and a lit saber's comes back once play is uncovered.
+// A flicker runs on when the saber is put out, and must then leave the torch dark. Under a cover its steps light
+// nothing, and what the last of them leaves comes back once play is uncovered.
 Routine UIGameplaySaber::OnShootFlash(float interval) {
   const WaitSeconds& step = Yielders::Get(interval / kFlickerSteps);
   needLedScreen = true;
   SetFlash(false);
   co_await step;
-  if (!IsCovered()) SetFlash(true);
+  SetFlash(true);
   co_await step;
   SetFlash(false);
   co_await step;
-  while (IsCovered()) co_await WaitFrame{};
   if (IsLit()) LightTorchAlone();
 }
 

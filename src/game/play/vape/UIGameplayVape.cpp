@@ -17,7 +17,6 @@
 #include "game/foundation/ButtonHold.h"
 #include "game/foundation/Helper.h"
 #include "game/play/Metronome.h"
-#include "game/play/device/Vibration.h"
 #include "game/play/strips/ShopGameplay.h"
 #include "game/play/strips/SlidingPanel.h"
 #include "game/play/vape/Vape.h"
@@ -169,10 +168,20 @@ void UIGameplayVape::Blow() {
 Routine UIGameplayVape::OnCoughVibration(int64_t milliseconds, float interval, float totalTime) {
   Metronome pulse(interval);
   for (float total = 0; total <= totalTime; total += FrameTime()) {
-    if (!IsCovered() && pulse.TakeBeat()) Vibration::Vibrate(milliseconds);
+    if (pulse.TakeBeat()) Vibrate(milliseconds);
     co_await WaitFrame{};
     pulse.Advance(FrameTime());
   }
+}
+
+// A draw that something comes over waits, as its breath does: the body's glow goes out, and comes back if the finger
+// is still down once play is uncovered.
+void UIGameplayVape::OnCovered() {
+  if (isInputHolding) currentVape->EndSuck();
+}
+
+void UIGameplayVape::OnUncovered() {
+  if (isInputHolding) currentVape->StartSuck();
 }
 
 bool UIGameplayVape::IsShopTankOpen() const { return shopTank->RectParent().IsOpen(); }

@@ -65,6 +65,8 @@ class UIGameplayVape final : public UIGameplayItem {
   bool IsBusy() const override;
   void OnPlayEnding() override { ResetJuiceColor(); }
   Zoom GetZoom() const override;
+  void OnCovered() override;
+  void OnUncovered() override;
 
   void StartInput() override { StartSuck(); }
   void IsInputing() override { IsSucking(); }

@@ -16,13 +16,13 @@ void PopupDialogCanvas::Show(std::string txt, std::string txtYes) {
   text->text = std::move(txt);
   textYes->text = std::move(txtYes);
   Activate();
-  HalcyraAdManager::ShowMRecVisibility(true);
+  HalcyraAdManager::HoldMRec(*this, true);
 }
 
 void PopupDialogCanvas::Show(std::string txt, Action actionYes, std::string txtYes) {
   actionOnClose = std::move(actionYes);
   Show(std::move(txt), std::move(txtYes));
-  HalcyraAdManager::ShowMRecVisibility(true);
+  HalcyraAdManager::HoldMRec(*this, true);
 }
 
 // The action may show the dialog again, which then keeps its new action and its rectangle.
@@ -31,7 +31,7 @@ void PopupDialogCanvas::Hide() {
   isShow = false;
   SoundManager::Instance()->PlaySoundButton();
   std::exchange(actionOnClose, {})();
-  if (!isShow) HalcyraAdManager::ShowMRecVisibility(false);
+  if (!isShow) HalcyraAdManager::HoldMRec(*this, false);
 }
 
 void PopupDialogCanvas::Withdraw() {
@@ -39,7 +39,7 @@ void PopupDialogCanvas::Withdraw() {
   actionOnClose = {};
   Owner().SetActive(false);
   isShow = false;
-  HalcyraAdManager::ShowMRecVisibility(false);
+  HalcyraAdManager::HoldMRec(*this, false);
 }
 
 }  // namespace Halcyra::UI

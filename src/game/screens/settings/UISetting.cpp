@@ -22,7 +22,7 @@ void UISetting::OnWake() {
 
 void UISetting::Show(bool isShown, bool isHideMain) {
   UICanvas::Show(isShown, isHideMain);
-  HalcyraAdManager::ShowMRecVisibility(isShown);
+  HalcyraAdManager::HoldMRec(*this, isShown);
 }
 
 void UISetting::Close() {
