@@ -26,7 +26,9 @@ void PopupSuggest::OnStart() {
   btnVideo->clicked.Add(this, &PopupSuggest::OnClickBtnVideo);
 }
 
+// An offer left open goes first, so that a search that finds nothing leaves no popup for an entry it did not offer.
 void PopupSuggest::Init(UIGameplay& uiGameplay, TypeEquipment type) {
+  if (isShow) OnBackPressed();
   uiGamePlay = uiGameplay;
   typeEquipment = type;
   typeOfVape = Kind::Skin;

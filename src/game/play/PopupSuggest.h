@@ -24,7 +24,7 @@ class PopupSuggest final : public UICanvas {
   Handle<Button> btnClose;
   Handle<Text> textTitle;
 
-  // Shows the popup only if something of the item is locked. Special guns and sabers are never offered.
+  // Afterwards the popup shows only if something of the item is locked. Special guns and sabers are never offered.
   void Init(UIGameplay& uiGameplay, TypeEquipment type);
   void OnBackPressed() override;
 

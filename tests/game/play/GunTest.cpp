@@ -96,6 +96,21 @@ TEST_F(GunTest, AShellReturnsThreeSecondsAfterItsThrowWhateverBecomesOfItsHolder
   EXPECT_TRUE(GameWorld().FindAll<BulletShell>().empty());
 }
 
+// Straight back into play, before the shells thrown at the exit would have landed.
+TEST_F(GunTest, AShellThatOutlivesItsPlayEndsUnheard) {
+  Play("include " HALCYRA_JOURNEYS "/steps/gun.drive");
+  Play(R"(press UiGameplayGun/mobileInput
+          wait 0.3
+          release
+          mark
+          tap UiGameplayGun/btnBack
+          within 2 touchable ShopGun/Item_0/USE
+          tap ShopGun/Item_0/USE
+          within 2 touchable UiGameplayGun/mobileInput
+          wait 3
+          expect lines 0 sound * once shell_drop)");
+}
+
 // The empty dialog's Reload is the plain reload that would come in between.
 TEST_F(GunTest, APlainReloadNeverTakesBackABoostOnItsWay) {
   StartPlaying(TypeEquipment::GUN);

@@ -50,6 +50,21 @@ TEST_F(PopupSuggestTest, APaidTankGoesOntoTheVape) {
   EXPECT_FALSE(VapeScreen().isShowingSuggest);
 }
 
+// The second search finds nothing, for the same item or for one without offers.
+TEST_F(PopupSuggestTest, ASearchThatFindsNothingTakesDownTheLastOffer) {
+  UI::UiController& hub = UI::Hub();
+  for (const TypeEquipment item : {TypeEquipment::VAPE, TypeEquipment::LIGHT_SABER}) {
+    SCOPED_TRACE(ToString(item));
+    Play(
+        "pref DataTypeCustomVapeTank2 0 \n open suggest \n expect visible popupSuggest \n pref DataTypeCustomVapeTank2 "
+        "1");
+    VapeScreen().isShowingSuggest = true;
+    hub.ShowPopupSuggest(*hub.PlayScreenOf(item), item);
+    Play("expect hidden popupSuggest");
+    EXPECT_FALSE(VapeScreen().isShowingSuggest);
+  }
+}
+
 TEST_F(PopupSuggestTest, GunsAreOfferedButSpecialGunsAndSabersAreNot) {
   Play("pref DataTypeSkinGUN1 0 \n pref DataTypeSkinSPECIAL_GUN1 0 \n pref DataTypeSkinLIGHT_SABER1 0");
   UI::UiController& hub = UI::Hub();

@@ -8,6 +8,7 @@
 #include "engine/tween/Tweens.h"
 #include "game/core/SoundManager.h"
 #include "game/foundation/SimplePool.h"
+#include "game/play/UIGameplay.h"
 
 namespace Halcyra {
 namespace {
@@ -28,9 +29,22 @@ void BulletShell::OnEnable() {
   returnCall = CallAfter(timeDespawn, {this, &BulletShell::ReturnToPool});
 }
 
-// Only the shell's own switch means that it has gone back; a hidden holder does not.
+// Only the shell's own switch means that it has gone back. A hidden holder does not, unless play has ended with it:
+// the shell then goes back at once, so that nothing of one play lands in the next.
 void BulletShell::OnDisable() {
-  if (!Owner().IsActiveSelf()) EndFlight();
+  if (!Owner().IsActiveSelf()) {
+    EndFlight();
+  } else if (isInFlight && !Owner().IsDoomed() && HasOutlivedPlay()) {
+    EndFlight();
+    SimplePool::Despawn(Owner());
+  }
+}
+
+bool BulletShell::HasOutlivedPlay() const {
+  for (const SceneObject* holder = Owner().Parent(); holder; holder = holder->Parent()) {
+    if (const auto* screen = holder->Find<UIGameplay>()) return !screen->IsPlaying();
+  }
+  return false;
 }
 
 Routine BulletShell::WaitAndReturn() {

@@ -7,7 +7,7 @@ namespace Halcyra {
 class RigidBody;
 
 // A spent cartridge case. It tumbles from the moment the pool hands it out, and returns there by itself
-// `timeDespawn` seconds later, whatever has become of its holder meanwhile.
+// `timeDespawn` seconds later, or as soon as the play that threw it ends.
 class BulletShell final : public Component {
  public:
   Handle<RigidBody> BullRigid;
@@ -24,6 +24,7 @@ class BulletShell final : public Component {
   Routine WaitAndReturn();
   void ReturnToPool();
   void EndFlight();
+  bool HasOutlivedPlay() const;
 
   bool isInFlight = false;
   TimerId returnCall = TimerId::None;

@@ -91,17 +91,15 @@ void LuckyWheel::Init() {
   SetLayoutBtnVideoSpin();
 }
 
-void LuckyWheel::SetupTimeWaitFreeSpin() {
-  SetWait(SavedWait());
-  objClockFreeSpin->SetActive(isCoutdown);
-}
+void LuckyWheel::SetupTimeWaitFreeSpin() { SetWait(SavedWait()); }
 
-// It never brings the clock back: after a free spin that waits until the disc has stopped.
+// The clock shows whenever a wait keeps the free spin off, except that in mid-spin it stays as it was: the wait
+// that a free spin starts appears once the disc has stopped.
 void LuckyWheel::SetWait(float seconds) {
   totalTimeReset = std::max(seconds, 0.0f);
   isCoutdown = totalTimeReset > 0;
   btnFreeSpin->interactable = !isCoutdown && !isSpinning;
-  if (!isCoutdown) objClockFreeSpin->SetActive(false);
+  if (!isCoutdown || !isSpinning) objClockFreeSpin->SetActive(isCoutdown);
 
   const auto shown = static_cast<int>(std::fmod(totalTimeReset, kSecondsPerHour));
   txtClockFreeSpin->text = Helper::FormatTime(shown / kSecondsPerMinute, shown % kSecondsPerMinute, true);

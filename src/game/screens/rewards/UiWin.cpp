@@ -53,9 +53,10 @@ void UiWin::SetupRewardEndGame() { rewardProgress->CountWin(); }
 
 int UiWin::MultipliedGold() const { return SaturatingMultiply(Gold(), forceBar->GetValue()); }
 
-// Both go off together, so that one win cannot be paid twice while the screen closes.
+// Both go off together, so that one win cannot be paid twice while the screen closes, and each looks as live as it is.
 void UiWin::OfferPayouts(bool isOffered) {
   btnCollectGold->interactable = isOffered;
+  btnX3Coin->interactable = isOffered;
   isShowAd = !isOffered;
 }
 
