@@ -2,8 +2,10 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
 #include <array>
 #include <optional>
+#include <string>
 #include <stdexcept>
 #include <string_view>
 
@@ -102,7 +104,7 @@ void Monkey::Play(int events) {
 void Monkey::MakeRandomMove() {
   // The sixth refill opens the rate prompt once for the whole installation, so it is seldom left to chance.
   if (IsSixthRefillDue() && OneIn(2)) return RefillThenCover();
-  static constexpr std::array<Move, 24> kMoves{{{3400, &Monkey::TapControl},    {500, &Monkey::TapAnywhere},
+  static constexpr std::array<Move, 25> kMoves{{{3400, &Monkey::TapControl},    {500, &Monkey::TapAnywhere},
                                                 {700, &Monkey::Hold},           {1200, &Monkey::PressOrLiftFinger},
                                                 {400, &Monkey::SlideFinger},    {400, &Monkey::Drag},
                                                 {500, &Monkey::Shake},          {1500, &Monkey::Wait},
@@ -327,6 +329,32 @@ void Monkey::ColourThenLeave() {
     player.LeaveFor(random.Float(0, 30));
   }
   player.Wait(random.Float(0, 1));
+}
+
+// The item chosen least often so far, by way of its shop and one of the first cards there, so that every item is
+// reached however many skins its shop holds.
+void Monkey::PlayAnItem() {
+  struct Way {
+    const char* tile;
+    const char* shop;
+  };
+  constexpr std::array<Way, 4> kWays{{{"UiMainLobby/btnShopGun", "ShopGun"},
+                                      {"UiMainLobby/btnShopSpecialGun", "ShopSpecialGun"},
+                                      {"UiMainLobby/btnShopSaber", "ShopSaber"},
+                                      {"UiMainLobby/btnShopVape", "ShopVape"}}};
+  constexpr int kFirstCards = 3;
+  constexpr float kLongestFade = 2;
+  if (!IsInLobby()) return;
+  const auto least = static_cast<size_t>(std::min_element(itemsChosen.begin(), itemsChosen.end()) - itemsChosen.begin());
+  ++itemsChosen.at(least);
+  TapIfTouchable(GetObject(kWays.at(least).tile));
+  const std::string card = fmt::format("{}/Item_{}/USE", kWays.at(least).shop, random.Int(0, kFirstCards));
+  constexpr float kStep = 0.1f;
+  for (float waited = 0; waited < kLongestFade; waited += kStep) {
+    player.Wait(kStep);
+    SceneObject* use = FindObject(card);
+    if (use && TapIfTouchable(*use)) return;
+  }
 }
 
 void Monkey::HoldUntilLevel(const UIGameplay& screen, float level, float seconds) {

@@ -1,6 +1,8 @@
 // Seeded random play, in a world that keeps changing under it.
 #pragma once
 
+#include <array>
+
 #include "engine/core/Math.h"
 #include "engine/core/Random.h"
 
@@ -57,6 +59,7 @@ class Monkey {
   void BreatheOutThenCover();
   void RefillThenCover();
   void ColourThenLeave();
+  void PlayAnItem();
 
   bool TapIfTouchable(SceneObject& control);
   // With a finger of its own, which the combination lifts before it ends. Answers whether the area took it.
@@ -76,6 +79,8 @@ class Monkey {
   Player& player;
   Random random;
   Invariants* invariants = nullptr;
+  // How often PlayAnItem has chosen each of the items that the lobby leads to.
+  std::array<int, 4> itemsChosen{};
 };
 
 }  // namespace Drive
