@@ -159,13 +159,25 @@ void CollectButtons(SceneObject& object, std::vector<SceneObject*>& buttons) {
   for (const auto& child : object.Children()) CollectButtons(*child, buttons);
 }
 
-// Its middle and four points towards its corners, so that a button half under an ad or off the screen is found.
+// The panel of the dialog that the button lies on, if it has one.
+const SceneObject* PanelOf(const SceneObject& button, const SceneObject& dialog) {
+  for (const SceneObject* part = button.Parent(); part && part != &dialog; part = part->Parent()) {
+    if (part->name == "Panel") return part;
+  }
+  return nullptr;
+}
+
+// Its middle on its panel, and its middle and four points towards its corners within reach, so that a button below
+// its panel, half under an ad or off the screen is found.
 void CheckWhollyTouchable(SceneObject& button, const SceneObject& dialog) {
   constexpr float kInset = 0.15f;
   const Rect bounds = button.WorldBounds();
   const Vec2 size = bounds.Size();
   const Vec2 pixels = Screen::Current().PixelSize();
   const SceneObject* handler = Input::HandlerOf(&button);
+  const SceneObject* panel = PanelOf(button, dialog);
+  Demand(!panel || panel->WorldBounds().Contains(bounds.Centre()),
+         fmt::format("{}/{} lies off its panel", dialog.name, button.name));
   for (const Vec2 at :
        {Vec2(0.5f), Vec2(kInset), Vec2(1 - kInset, kInset), Vec2(kInset, 1 - kInset), Vec2(1 - kInset)}) {
     const Vec2 pixel = Screen::Current().WorldToPixel(bounds.min + size * at);
