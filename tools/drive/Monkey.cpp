@@ -5,8 +5,8 @@
 #include <algorithm>
 #include <array>
 #include <optional>
-#include <string>
 #include <stdexcept>
+#include <string>
 #include <string_view>
 
 #include "drive/Entrances.h"
@@ -345,7 +345,8 @@ void Monkey::PlayAnItem() {
   constexpr int kFirstCards = 3;
   constexpr float kLongestFade = 2;
   if (!IsInLobby()) return;
-  const auto least = static_cast<size_t>(std::min_element(itemsChosen.begin(), itemsChosen.end()) - itemsChosen.begin());
+  const auto least =
+      static_cast<size_t>(std::min_element(itemsChosen.begin(), itemsChosen.end()) - itemsChosen.begin());
   ++itemsChosen.at(least);
   TapIfTouchable(GetObject(kWays.at(least).tile));
   const std::string card = fmt::format("{}/Item_{}/USE", kWays.at(least).shop, random.Int(0, kFirstCards));
