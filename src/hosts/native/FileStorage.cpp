@@ -77,13 +77,62 @@ class OpenFile final {
   int descriptor;
 };
 
-void ReplaceAtomically(const fs::path& file, const fs::path& draftPath, const std::string& content) {
+std::string Describe(std::string_view deed, const fs::path& file, const std::error_code& error) {
+  return fmt::format("cannot {} {}: {}", deed, file.string(), error.message());
+}
+
+// To "<name>.damaged", or to the first free "<name>.damaged.N".
+fs::path MoveAside(const fs::path& file) {
+  std::error_code error;
+  fs::path aside = file.string() + ".damaged";
+  for (int number = 1; fs::exists(fs::symlink_status(aside, error)); ++number) {
+    aside = fmt::format("{}.damaged.{}", file.string(), number);
+  }
+  fs::rename(file, aside, error);
+  if (error) throw std::runtime_error(Describe("set aside", file, error));
+  return aside;
+}
+
+const char* Kind(fs::file_type type) {
+  switch (type) {
+    case fs::file_type::directory:
+      return "a folder";
+    case fs::file_type::fifo:
+      return "a pipe";
+    case fs::file_type::socket:
+      return "a socket";
+    default:
+      return "a device";
+  }
+}
+
+// Whatever stands at the draft's path is never opened: a pipe would hold the save for ever, and a link would lead it
+// out of the folder. A file or a link that an earlier save left is removed, and anything else is set aside. Answers
+// a line on what was set aside, if anything was.
+std::string ClearDraft(const fs::path& draftPath) {
+  const fs::file_status status = fs::symlink_status(draftPath);
+  switch (status.type()) {
+    case fs::file_type::not_found:
+      return {};
+    case fs::file_type::regular:
+    case fs::file_type::symlink:
+      fs::remove(draftPath);
+      return {};
+    default:
+      return fmt::format("{} was in the way ({}), and is kept as {}", draftPath.string(), Kind(status.type()),
+                         MoveAside(draftPath).string());
+  }
+}
+
+// Answers what ClearDraft says.
+std::string ReplaceAtomically(const fs::path& file, const fs::path& draftPath, const std::string& content) {
   fs::create_directories(file.parent_path());
   const OpenFile folder(file.parent_path(), O_RDONLY | O_DIRECTORY);
   // A second copy of the game would otherwise write into the same draft.
   folder.TryLock();
+  std::string remark = ClearDraft(draftPath);
   try {
-    const OpenFile draft(draftPath, O_WRONLY | O_CREAT | O_TRUNC);
+    const OpenFile draft(draftPath, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW);
     draft.WriteAll(content);
     draft.Sync();
     fs::rename(draftPath, file);
@@ -92,10 +141,7 @@ void ReplaceAtomically(const fs::path& file, const fs::path& draftPath, const st
     throw;
   }
   folder.Sync();
-}
-
-std::string Describe(std::string_view deed, const fs::path& file, const std::error_code& error) {
-  return fmt::format("cannot {} {}: {}", deed, file.string(), error.message());
+  return remark;
 }
 
 }  // namespace
@@ -119,7 +165,7 @@ std::optional<std::string> FileStorage::Read(const std::string& name) {
   const auto refuse = [&path](std::string_view reason) {
     return std::runtime_error(fmt::format("cannot read {}: {}", path.string(), reason));
   };
-  const std::string tooLarge = fmt::format("it is larger than {} MiB", kMaxFileBytes >> 20);
+  const std::string tooLarge = TooLarge();
   try {
     // Without it, opening a pipe waits for something to write to it.
     const OpenFile file(path, O_RDONLY | O_NONBLOCK);
@@ -142,20 +188,15 @@ void FileStorage::Replace(const std::string& name, std::string content) {
   changed.notify_all();
 }
 
-std::optional<std::string> FileStorage::TakeFailure(const std::string& name) {
+std::optional<Storage::Outcome> FileStorage::TakeOutcome(const std::string& name) {
   const std::lock_guard lock(mutex);
-  const auto found = failures.find(name);
-  return found == failures.end() ? std::nullopt : std::exchange(found->second, std::nullopt);
+  auto outcome = outcomes.extract(name);
+  return outcome ? std::optional(std::move(outcome.mapped())) : std::nullopt;
 }
 
 std::string FileStorage::SetAside(const std::string& name) {
   Flush();
-  std::error_code error;
-  fs::path aside = folder / (name + ".damaged");
-  for (int number = 1; fs::exists(aside, error); ++number) aside = folder / fmt::format("{}.damaged.{}", name, number);
-  fs::rename(folder / name, aside, error);
-  if (error) throw std::runtime_error(Describe("set aside", folder / name, error));
-  return aside.string();
+  return MoveAside(folder / name).string();
 }
 
 void FileStorage::Flush() {
@@ -174,21 +215,24 @@ void FileStorage::Work() {
     isWriting = true;
     for (const auto& [name, content] : batch) {
       lock.unlock();
-      auto failure = TryWrite(name, content);
+      Outcome outcome = TryWrite(name, content);
       lock.lock();
-      failures[name] = std::move(failure);
+      outcomes[name] = std::move(outcome);
     }
     isWriting = false;
     changed.notify_all();
   }
 }
 
-std::optional<std::string> FileStorage::TryWrite(const std::string& name, const std::string& content) const {
+Storage::Outcome FileStorage::TryWrite(const std::string& name, const std::string& content) const {
+  const fs::path file = folder / name;
+  if (content.size() > kMaxFileBytes) return {.trouble = fmt::format("cannot write {}: {}", file.string(), TooLarge())};
   try {
-    ReplaceAtomically(folder / name, folder / (name + ".draft"), content);
-    return std::nullopt;
+    return {.isSaved = true, .trouble = ReplaceAtomically(file, folder / (name + ".draft"), content)};
   } catch (const std::system_error& error) {
-    return Describe("write", folder / name, error.code());
+    return {.trouble = Describe("write", file, error.code())};
+  } catch (const std::runtime_error& error) {
+    return {.trouble = error.what()};
   }
 }
 

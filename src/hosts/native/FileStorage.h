@@ -21,13 +21,13 @@ class FileStorage final : public Storage {
 
   std::optional<std::string> Read(const std::string& name) override;
   void Replace(const std::string& name, std::string content) override;
-  std::optional<std::string> TakeFailure(const std::string& name) override;
+  std::optional<Outcome> TakeOutcome(const std::string& name) override;
   std::string SetAside(const std::string& name) override;
   void Flush() override;
 
  private:
   void Work();
-  std::optional<std::string> TryWrite(const std::string& name, const std::string& content) const;
+  Outcome TryWrite(const std::string& name, const std::string& content) const;
 
   const std::filesystem::path folder;
 
@@ -35,7 +35,7 @@ class FileStorage final : public Storage {
   std::condition_variable changed;
   // A newer content takes the place of one that is still waiting, so a slow disk builds no backlog.
   std::map<std::string, std::string> waiting;
-  std::map<std::string, std::optional<std::string>> failures;
+  std::map<std::string, Outcome> outcomes;
   bool isWriting = false;
   bool isClosing = false;
 

@@ -5,6 +5,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "engine/platform/Diagnostics.h"
 #include "engine/platform/Storage.h"
@@ -57,7 +58,7 @@ std::string Printable(std::string_view text) {
 
 LocalFile::~LocalFile() {
   platform.storage.Flush();
-  ReportFailedWrite();
+  NoteOutcome();
 }
 
 std::optional<std::string> LocalFile::Read() {
@@ -70,7 +71,7 @@ std::optional<std::string> LocalFile::Read() {
 }
 
 void LocalFile::Write(std::string content) {
-  ReportFailedWrite();
+  NoteOutcome();
   if (!isInTheWay) platform.storage.Replace(name, std::move(content));
 }
 
@@ -86,9 +87,16 @@ void LocalFile::SetAside(std::string_view reason) {
       fmt::format("{} cannot be read ({}); {}", name, Printable(reason), outcome));
 }
 
-void LocalFile::ReportFailedWrite() {
-  if (const auto failure = platform.storage.TakeFailure(name)) {
-    platform.diagnostics.ReportStorageTrouble(fmt::format("{} could not be saved: {}", name, *failure));
+// A journal saves at every event, and a full disk fails each save in the same words. Saying them once is enough,
+// until a save goes through.
+void LocalFile::NoteOutcome() {
+  const auto outcome = platform.storage.TakeOutcome(name);
+  if (!outcome) return;
+  if (outcome->isSaved) {
+    lastFailure.clear();
+    if (!outcome->trouble.empty()) platform.diagnostics.ReportStorageTrouble(outcome->trouble);
+  } else if (std::exchange(lastFailure, outcome->trouble) != outcome->trouble) {
+    platform.diagnostics.ReportStorageTrouble(fmt::format("{} could not be saved: {}", name, outcome->trouble));
   }
 }
 
