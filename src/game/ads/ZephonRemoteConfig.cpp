@@ -108,6 +108,16 @@ float GetFloatConfig(std::string_view key, float defaultValue) {
   return AsFloat(FindRemote(key)).value_or(defaultValue);
 }
 
+int GetIntConfig(std::string_view key, int defaultValue, int least) {
+  const int value = GetIntConfig(key, defaultValue);
+  return value >= least ? value : defaultValue;
+}
+
+float GetFloatConfig(std::string_view key, float defaultValue, float least) {
+  const float value = GetFloatConfig(key, defaultValue);
+  return value >= least ? value : defaultValue;
+}
+
 bool GetBoolConfig(std::string_view key, bool defaultValue) {
   const MaybeText text = FindRemote(key);
   if (text && IsOneOf(*text, kTrueWords)) return true;
