@@ -66,7 +66,12 @@ Model& Assets::GetModel(std::string_view path) {
 }
 
 std::string Assets::ReadFile(std::string_view path) {
-  auto bytes = source.Read(std::string(path));
+  std::optional<std::string> bytes;
+  try {
+    bytes = source.Read(std::string(path));
+  } catch (const std::runtime_error& error) {
+    RejectAsset(path, error.what());
+  }
   if (!bytes) RejectAsset(path, "the asset is missing");
   return std::move(*bytes);
 }

@@ -5,6 +5,7 @@
 #include <condition_variable>
 #include <filesystem>
 #include <map>
+#include <memory>
 #include <mutex>
 #include <thread>
 
@@ -12,10 +13,19 @@
 
 namespace Halcyra {
 
+class OpenFile;
+
 class FileStorage final : public Storage {
  public:
-  // The folder is made by the first write.
-  explicit FileStorage(std::filesystem::path folder);
+  enum class Holding {
+    Shared,
+    // Until the storage ends, so that a second copy of the game cannot undo the first one's saves.
+    Alone,
+  };
+
+  // The folder is made by the first write, or at once for a storage that holds it alone. That throws
+  // std::runtime_error if another copy of the game holds it.
+  explicit FileStorage(std::filesystem::path folder, Holding holding = Holding::Shared);
   // Finishes the writes that are still waiting.
   ~FileStorage() override;
 
@@ -26,10 +36,12 @@ class FileStorage final : public Storage {
   void Flush() override;
 
  private:
+  static std::unique_ptr<OpenFile> Hold(const std::filesystem::path& folder, Holding holding);
   void Work();
   Outcome TryWrite(const std::string& name, const std::string& content) const;
 
   const std::filesystem::path folder;
+  const std::unique_ptr<OpenFile> heldAlone;
 
   std::mutex mutex;
   std::condition_variable changed;

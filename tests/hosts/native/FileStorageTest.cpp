@@ -286,5 +286,20 @@ TEST_F(FileStorageTest, ADraftSetAsideIsToldInOneLine) {
   EXPECT_EQ(Save(storage, "newer"), std::nullopt);
 }
 
+// Two copies of the game would each save their own whole state, and undo each other's changes.
+TEST_F(FileStorageTest, AFolderHeldAloneRefusesASecondHolderAndTheWritesOfOthers) {
+  const fs::path unmade = folder / "data";
+  {
+    FileStorage first(unmade, FileStorage::Holding::Alone);
+    EXPECT_THAT([&] { FileStorage(unmade, FileStorage::Holding::Alone); },
+                testing::ThrowsMessage<std::runtime_error>(HasSubstr("already running with this data folder")));
+    FileStorage shared(unmade);
+    EXPECT_THAT(Save(shared, "second"), Optional(HasSubstr("another copy of the game holds its folder")));
+    EXPECT_EQ(Save(first, "first"), std::nullopt);
+  }
+  FileStorage again(unmade, FileStorage::Holding::Alone);
+  EXPECT_EQ(again.Read(kName), "first");
+}
+
 }  // namespace
 }  // namespace Halcyra
