@@ -127,6 +127,26 @@ TEST(AssetDamageTest, AnAssetThatDoesNotSuitItsEntryIsNamedWithTheField) {
   }
 }
 
+// A terminal or a log viewer would take such bytes for commands, or garble them.
+TEST(AssetDamageTest, ARefusalQuotesTheFilesBytesPrintably) {
+  const std::string model = AssetFiles(".glb").at(0);
+  std::string spoiltModel = Original(model);
+  // The first byte of the description's text.
+  spoiltModel[spoiltModel.find('{') + 1] = '\xDD';
+  const std::pair<std::string, std::string> cases[] = {
+      {"data/rackets.json", "{\"flies\": \xD3\x1B[2J}"},
+      {model, spoiltModel},
+  };
+  for (const auto& [path, bytes] : cases) {
+    Trial trial{0};
+    trial.player.host.assets.patches[path] = bytes;
+    const auto refusal = trial.Load();
+    ASSERT_TRUE(refusal) << path;
+    EXPECT_THAT(*refusal, testing::ContainsRegex(R"(\\x(D3|DD))"));
+    EXPECT_THAT(*refusal, testing::Not(testing::ContainsRegex("[\x80-\xFF]")));
+  }
+}
+
 TEST(AssetDamageTest, AModelThatLacksWhatItsTemplateNeedsIsRefused) {
   struct Case {
     const char* model;

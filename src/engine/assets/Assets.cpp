@@ -1,13 +1,12 @@
 #include "engine/assets/Assets.h"
 
-#include <algorithm>
-#include <cctype>
 #include <stdexcept>
 #include <utility>
 
 #include "engine/assets/DataFile.h"
 #include "engine/assets/Model.h"
 #include "engine/audio/AudioClip.h"
+#include "engine/core/Errors.h"
 #include "engine/core/Integrity.h"
 #include "engine/platform/AssetSource.h"
 #include "engine/render/Font.h"
@@ -36,11 +35,8 @@ auto& FindOrLoad(Map& loaded, std::string_view path, const Loader& load) {
 }  // namespace
 
 void RejectAsset(std::string_view path, std::string_view reason) {
-  std::string line = std::string(path) + ": " + std::string(reason);
-  // Both may quote a damaged file, which can hold anything.
-  std::replace_if(
-      line.begin(), line.end(), [](unsigned char letter) { return std::iscntrl(letter); }, '?');
-  throw std::runtime_error(line);
+  // Both may quote a damaged file.
+  throw std::runtime_error(Printable(std::string(path) + ": " + std::string(reason)));
 }
 
 Assets::Assets(AssetSource& source) : source(source), font(Font::Load(ReadFile(kFontPath))) {
@@ -70,7 +66,12 @@ Model& Assets::GetModel(std::string_view path) {
 }
 
 std::string Assets::ReadFile(std::string_view path) {
-  auto bytes = source.Read(std::string(path));
+  std::optional<std::string> bytes;
+  try {
+    bytes = source.Read(std::string(path));
+  } catch (const std::runtime_error& error) {
+    RejectAsset(path, error.what());
+  }
   if (!bytes) RejectAsset(path, "the asset is missing");
   return std::move(*bytes);
 }

@@ -19,6 +19,10 @@ inline void Require(bool condition, std::string_view message) {
 // The name of a type as the code spells it, without this engine's namespace, for error messages.
 std::string TypeName(const std::type_info& type);
 
+// The text with every byte that is not part of a printable UTF-8 character written as \xNN. A damaged file can hold
+// anything, which a terminal or a log viewer would take for commands or garble.
+std::string Printable(std::string_view text);
+
 // Tells the host about the exception being handled, even while the log is off. `where` leads the report, when given.
 void ReportCurrentException(std::string_view where = {});
 

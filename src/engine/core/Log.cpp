@@ -23,6 +23,8 @@ void Warning(std::string_view line) { Write(LogLevel::Warning, line); }
 
 void Error(std::string_view line) { Write(LogLevel::Error, line); }
 
+void Failure(std::string_view line) { Platform::Current().diagnostics.Log(LogLevel::Warning, line); }
+
 void SetEnabled(bool enabled) { isEnabled = enabled; }
 
 }  // namespace Halcyra::Log

@@ -83,18 +83,18 @@ void Preferences::Set(std::string_view key, Value value) {
 }
 
 void Preferences::Save(float elapsedSeconds) {
-  NoteFailure();
+  NoteOutcome();
   if (secondsToRetry) *secondsToRetry -= elapsedSeconds;
   if (isChanged || (secondsToRetry && *secondsToRetry <= 0)) Write();
 }
 
 void Preferences::Flush() {
   storage.Flush();
-  NoteFailure();
+  NoteOutcome();
   if (!isChanged && !secondsToRetry) return;
   Write();
   storage.Flush();
-  NoteFailure();
+  NoteOutcome();
 }
 
 // What could not be read is set aside at once where the storage allows, so that one line tells both.
@@ -127,11 +127,18 @@ void Preferences::Write() {
   if (!isFileInTheWay) storage.Replace(FileName(), Serialise(values));
 }
 
-void Preferences::NoteFailure() {
-  if (const auto failure = storage.TakeFailure(FileName())) Postpone(*failure);
+// A full disk fails every retry in the same words; saying them once is enough, until a save goes through.
+void Preferences::NoteOutcome() {
+  const auto outcome = storage.TakeOutcome(FileName());
+  if (!outcome) return;
+  if (!outcome->isSaved) {
+    Postpone(outcome->trouble);
+    return;
+  }
+  lastFailure.clear();
+  if (!outcome->trouble.empty()) diagnostics.ReportStorageTrouble(outcome->trouble);
 }
 
-// A full disk fails every retry in the same words; saying them once is enough.
 void Preferences::Postpone(const std::string& failure) {
   secondsToRetry = kRetrySeconds;
   if (std::exchange(lastFailure, failure) == failure) return;

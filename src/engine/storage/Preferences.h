@@ -57,7 +57,7 @@ class Preferences final : public Ambient<Preferences> {
   // `trouble`, when given, is the line that the move completes.
   void MoveDamagedFile(const std::string& trouble = {});
   void Write();
-  void NoteFailure();
+  void NoteOutcome();
   void Postpone(const std::string& failure);
 
   Storage& storage;

@@ -115,8 +115,9 @@ void SendEventServer(const ImpressionData& data, AdFormat /*type*/) {
 
 void SendEventThreshold(const ImpressionData& data, AdFormat type) {
   const double sum = GetRevenueCache(type) + data.Revenue;
-  const int maxDays = ZephonRemoteConfig::GetIntConfig("config_max_day_send_revenue", kDefaultMaxDays);
-  const float minimum = ZephonRemoteConfig::GetFloatConfig("min_value_revenue", kDefaultMinRevenue);
+  // A count of days or an amount below 0 would send every impression as surely as 0 does, yet mean nothing.
+  const int maxDays = ZephonRemoteConfig::GetIntConfig("config_max_day_send_revenue", kDefaultMaxDays, 0);
+  const float minimum = ZephonRemoteConfig::GetFloatConfig("min_value_revenue", kDefaultMinRevenue, 0);
   if (!CheckConditionDay(GetTimeLogin(type), maxDays) && sum < minimum) {
     SetRevenueCache(type, static_cast<float>(sum));
     return;

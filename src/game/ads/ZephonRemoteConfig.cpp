@@ -76,9 +76,15 @@ const char* Describe(FetchEnd end) {
   return end == FetchEnd::Faulted ? "Fetch encountered an error." : "Fetch completed successfully!";
 }
 
+// Its failures reach the host even once the game has switched the log off, as it does when the main scene starts:
+// a server that does not answer is given up long after that.
 void FetchComplete(FetchEnd end) {
   if (const auto service = GameService::Instance()) service->IsLoadRemoteConfigSucces = true;
-  DebugLog(Describe(end));
+  if (end == FetchEnd::Completed) {
+    DebugLog(Describe(end));
+  } else {
+    Log::Failure(Describe(end));
+  }
 
   const FetchInfo info = Service().LastFetch();
   if (info.status == FetchStatus::Success) {
@@ -88,9 +94,9 @@ void FetchComplete(FetchEnd end) {
   } else if (info.status == FetchStatus::Pending) {
     DebugLog("Latest Fetch call still pending.");
   } else if (info.failure == FetchFailure::Throttled) {
-    DebugLog("Fetch throttled until " + info.throttledUntil.ToString());
+    Log::Failure("Fetch throttled until " + info.throttledUntil.ToString());
   } else if (info.failure == FetchFailure::Error) {
-    DebugLog("Fetch failed for unknown reason");
+    Log::Failure("Fetch failed for unknown reason");
   }
 }
 
@@ -100,6 +106,16 @@ int GetIntConfig(std::string_view key, int defaultValue) { return AsInt(FindRemo
 
 float GetFloatConfig(std::string_view key, float defaultValue) {
   return AsFloat(FindRemote(key)).value_or(defaultValue);
+}
+
+int GetIntConfig(std::string_view key, int defaultValue, int least) {
+  const int value = GetIntConfig(key, defaultValue);
+  return value >= least ? value : defaultValue;
+}
+
+float GetFloatConfig(std::string_view key, float defaultValue, float least) {
+  const float value = GetFloatConfig(key, defaultValue);
+  return value >= least ? value : defaultValue;
 }
 
 bool GetBoolConfig(std::string_view key, bool defaultValue) {

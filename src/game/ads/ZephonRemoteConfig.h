@@ -14,6 +14,9 @@ int GetIntConfig(std::string_view key, int defaultValue);
 float GetFloatConfig(std::string_view key, float defaultValue);
 bool GetBoolConfig(std::string_view key, bool defaultValue);
 std::string GetStringConfig(std::string_view key, std::string_view defaultValue);
+// For a number that makes sense only from `least` on: a smaller one is no more readable than a word.
+int GetIntConfig(std::string_view key, int defaultValue, int least);
+float GetFloatConfig(std::string_view key, float defaultValue, float least);
 
 // Does its work once in a run.
 void RemoteConfigFirebaseInit();

@@ -16,6 +16,8 @@ namespace {
 constexpr size_t kTweenRoom = 200;
 constexpr int kFramesPerSecond = 60;
 constexpr int kDefaultCappingSeconds = 30;
+// A capping time of 0 or less would switch capping off, which is no time that a remote value can mean.
+constexpr int kLeastCappingSeconds = 1;
 
 constexpr Vec3 kSideLight{-10.5f, 75, 0};
 constexpr Vec3 kGunLight{-10.5f, 50, 0};
@@ -30,8 +32,8 @@ PlayerDataManager& GameManager::PlayerDataManager() const { return *Halcyra::Pla
 
 // Kept on purpose on the wall clock, which the player can set.
 bool GameManager::IsCapping() const {
-  return DateTime::Now() - cappedTime <
-         ZephonRemoteConfig::GetIntConfig("config_capping_time_inter_ads", kDefaultCappingSeconds);
+  return DateTime::Now() - cappedTime < ZephonRemoteConfig::GetIntConfig("config_capping_time_inter_ads",
+                                                                         kDefaultCappingSeconds, kLeastCappingSeconds);
 }
 
 void GameManager::SetLight(LightPreset type) {

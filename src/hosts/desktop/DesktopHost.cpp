@@ -37,7 +37,7 @@ DesktopHost::DesktopHost(const Options& options)
     : framesLeft(options.frameLimit),
       cameras(CamerasSeeing(options.cameraPicture)),
       phone(options.network),
-      storage(options.dataFolder),
+      storage(options.dataFolder, FileStorage::Holding::Alone),
       window(options.windowSize),
       game({assets, cameras, clocks, diagnostics, http, phone, storage}, phone, Window::kGpu),
       speaker(Mixer::Current()) {

@@ -13,26 +13,25 @@ constexpr const char* kFullMessage = "the storage is full";
 std::optional<std::string> MemoryStorage::Read(const std::string& name) {
   const auto file = files.find(name);
   if (file == files.end()) return {};
-  if (file->second.size() > kMaxFileBytes) {
-    throw std::runtime_error("cannot read " + name + ": it is larger than " + std::to_string(kMaxFileBytes >> 20) +
-                             " MiB");
-  }
+  if (file->second.size() > kMaxFileBytes) throw std::runtime_error("cannot read " + name + ": " + TooLarge());
   return file->second;
 }
 
 void MemoryStorage::Replace(const std::string& name, std::string content) {
   if (isFull) {
-    failures[name] = kFullMessage;
-    return;
+    outcomes[name] = {.trouble = kFullMessage};
+  } else if (content.size() > kMaxFileBytes) {
+    outcomes[name] = {.trouble = "cannot write " + name + ": " + TooLarge()};
+  } else {
+    outcomes[name] = {.isSaved = true};
+    files[name] = std::move(content);
   }
-  failures.erase(name);
-  files[name] = std::move(content);
 }
 
-std::optional<std::string> MemoryStorage::TakeFailure(const std::string& name) {
-  const auto failure = failures.extract(name);
-  if (!failure) return {};
-  return failure.mapped();
+std::optional<Storage::Outcome> MemoryStorage::TakeOutcome(const std::string& name) {
+  auto outcome = outcomes.extract(name);
+  if (!outcome) return {};
+  return outcome.mapped();
 }
 
 std::string MemoryStorage::SetAside(const std::string& name) {

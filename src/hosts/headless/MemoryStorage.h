@@ -17,12 +17,12 @@ class MemoryStorage final : public Storage {
 
   std::optional<std::string> Read(const std::string& name) override;
   void Replace(const std::string& name, std::string content) override;
-  std::optional<std::string> TakeFailure(const std::string& name) override;
+  std::optional<Outcome> TakeOutcome(const std::string& name) override;
   std::string SetAside(const std::string& name) override;
   void Flush() override {}
 
  private:
-  std::map<std::string, std::string> failures;
+  std::map<std::string, Outcome> outcomes;
 };
 
 }  // namespace Halcyra

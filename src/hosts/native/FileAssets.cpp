@@ -1,21 +1,51 @@
 #include "hosts/native/FileAssets.h"
 
-#include <fstream>
+#include <array>
+#include <utility>
+
+#include "hosts/native/OpenFile.h"
 
 namespace Halcyra {
+namespace {
 
-FileAssets::FileAssets()
-    : folders{std::filesystem::read_symlink("/proc/self/exe").parent_path() / "assets", HALCYRA_SOURCE_ASSETS} {}
+namespace fs = std::filesystem;
+
+constexpr size_t kMiB = size_t{1} << 20;
+constexpr size_t kMostBytesOfOtherFiles = kMiB;
+constexpr std::array<std::pair<std::string_view, size_t>, 6> kMostBytes{{
+    {".json", kMiB},
+    {".otf", 2 * kMiB},
+    {".png", 4 * kMiB},
+    {".jpg", 4 * kMiB},
+    {".glb", 8 * kMiB},
+    {".ogg", 8 * kMiB},
+}};
+
+}  // namespace
+
+size_t FileAssets::MostBytes(std::string_view path) {
+  for (const auto& [ending, mostBytes] : kMostBytes) {
+    if (path.ends_with(ending)) return mostBytes;
+  }
+  return kMostBytesOfOtherFiles;
+}
+
+FileAssets::FileAssets(const fs::path& programFolder) {
+  const fs::path beside = programFolder / "assets";
+  std::error_code error;
+  if (fs::is_directory(beside, error)) folders.push_back(beside);
+  if (folders.empty() || fs::equivalent(beside, HALCYRA_BUILD_ASSETS, error)) {
+    folders.emplace_back(HALCYRA_SOURCE_ASSETS);
+  }
+}
+
+fs::path FileAssets::ProgramFolder() { return fs::read_symlink("/proc/self/exe").parent_path(); }
 
 std::optional<std::string> FileAssets::Read(const std::string& path) {
-  for (const std::filesystem::path& folder : folders) {
-    std::error_code error;
-    const auto size = std::filesystem::file_size(folder / path, error);
-    if (error) continue;
-    std::string bytes(size, '\0');
-    if (std::ifstream(folder / path, std::ios::binary).read(bytes.data(), std::ssize(bytes))) return bytes;
+  for (const fs::path& folder : folders) {
+    if (auto bytes = ReadRegularFile(folder / path, MostBytes(path))) return bytes;
   }
-  return {};
+  return std::nullopt;
 }
 
 }  // namespace Halcyra

@@ -5,6 +5,7 @@
 #include <condition_variable>
 #include <filesystem>
 #include <map>
+#include <memory>
 #include <mutex>
 #include <thread>
 
@@ -12,30 +13,41 @@
 
 namespace Halcyra {
 
+class OpenFile;
+
 class FileStorage final : public Storage {
  public:
-  // The folder is made by the first write.
-  explicit FileStorage(std::filesystem::path folder);
+  enum class Holding {
+    Shared,
+    // Until the storage ends, so that a second copy of the game cannot undo the first one's saves.
+    Alone,
+  };
+
+  // The folder is made by the first write, or at once for a storage that holds it alone. That throws
+  // std::runtime_error if another copy of the game holds it.
+  explicit FileStorage(std::filesystem::path folder, Holding holding = Holding::Shared);
   // Finishes the writes that are still waiting.
   ~FileStorage() override;
 
   std::optional<std::string> Read(const std::string& name) override;
   void Replace(const std::string& name, std::string content) override;
-  std::optional<std::string> TakeFailure(const std::string& name) override;
+  std::optional<Outcome> TakeOutcome(const std::string& name) override;
   std::string SetAside(const std::string& name) override;
   void Flush() override;
 
  private:
+  static std::unique_ptr<OpenFile> Hold(const std::filesystem::path& folder, Holding holding);
   void Work();
-  std::optional<std::string> TryWrite(const std::string& name, const std::string& content) const;
+  Outcome TryWrite(const std::string& name, const std::string& content) const;
 
   const std::filesystem::path folder;
+  const std::unique_ptr<OpenFile> heldAlone;
 
   std::mutex mutex;
   std::condition_variable changed;
   // A newer content takes the place of one that is still waiting, so a slow disk builds no backlog.
   std::map<std::string, std::string> waiting;
-  std::map<std::string, std::optional<std::string>> failures;
+  std::map<std::string, Outcome> outcomes;
   bool isWriting = false;
   bool isClosing = false;
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <stdexcept>
 #include <string>
 #include <utility>
@@ -17,15 +18,23 @@ class WebStorage final : public Storage {
   // The browser bounds its storage, yet another page of the same site could fill it.
   std::optional<std::string> Read(const std::string& name) override {
     auto text = OptionalText(Attempt("read", name));
-    if (text && text->size() > kMaxFileBytes) {
-      throw std::runtime_error("cannot read " + name + ": it is larger than " + std::to_string(kMaxFileBytes >> 20) +
-                               " MiB");
-    }
+    if (text && text->size() > kMaxFileBytes) throw std::runtime_error("cannot read " + name + ": " + TooLarge());
     return text;
   }
-  void Replace(const std::string& name, std::string content) override { files.call<void>("replace", name, content); }
-  std::optional<std::string> TakeFailure(const std::string& name) override {
-    return OptionalText(files.call<PageValue>("takeFailure", name));
+  void Replace(const std::string& name, std::string content) override {
+    if (content.size() > kMaxFileBytes) {
+      refused[name] = "cannot write " + name + ": " + TooLarge();
+      return;
+    }
+    refused.erase(name);
+    files.call<void>("replace", name, content);
+  }
+  // The page answers an empty text for a write that went well.
+  std::optional<Outcome> TakeOutcome(const std::string& name) override {
+    const auto trouble = OptionalText(files.call<PageValue>("takeOutcome", name));
+    if (auto refusal = refused.extract(name)) return Outcome{.trouble = std::move(refusal.mapped())};
+    if (!trouble) return std::nullopt;
+    return Outcome{.isSaved = trouble->empty(), .trouble = *trouble};
   }
   std::string SetAside(const std::string& name) override { return Attempt("setAside", name).as<std::string>(); }
   void Flush() override { files.call<void>("flush"); }
@@ -38,6 +47,8 @@ class WebStorage final : public Storage {
   }
 
   PageValue files;
+  // What was too large to hand to the page.
+  std::map<std::string, std::string> refused;
 };
 
 }  // namespace Halcyra

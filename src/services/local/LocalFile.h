@@ -23,11 +23,12 @@ class LocalFile final {
   void SetAside(std::string_view reason);
 
  private:
-  void ReportFailedWrite();
+  void NoteOutcome();
 
   const Platform& platform = Platform::Current();
   std::string name;
   bool isInTheWay = false;
+  std::string lastFailure;
 };
 
 }  // namespace Halcyra

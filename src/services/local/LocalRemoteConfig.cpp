@@ -1,6 +1,7 @@
 #include "services/local/LocalRemoteConfig.h"
 
 #include <nlohmann/json.hpp>
+#include <stdexcept>
 
 #include "engine/platform/AssetSource.h"
 #include "engine/platform/Http.h"
@@ -48,7 +49,12 @@ void LocalRemoteConfig::Fetch(double cacheSeconds, Completion completion) {
     const auto receive = [this, completion](const HttpResponse& response) { Receive(response, completion); };
     Platform::Current().http.Send({.url = source}, Callback<HttpResponse>(&context, receive));
   } else {
-    const std::string text = Platform::Current().assets.Read(source).value_or("");
+    std::string text;
+    try {
+      text = Platform::Current().assets.Read(source).value_or("");
+    } catch (const std::runtime_error&) {
+      // Something in the file's place fails the fetch, as a missing file does.
+    }
     Keep(text.size() <= kMaxAnswerBytes ? ParseValues(text) : std::nullopt, completion);
   }
 }

@@ -78,5 +78,51 @@ TEST_F(PreferencesTest, AFailedWriteIsReportedOnceAndTriedAgain) {
   EXPECT_THAT(File(), HasSubstr(R"("Gold": 5)"));
 }
 
+// A save that failed is owed, so going to the background or quitting writes it, even though nothing changed since.
+TEST_F(PreferencesTest, AFailedSaveIsWrittenByTheNextFlush) {
+  for (const bool isQuitting : {false, true}) {
+    SCOPED_TRACE(isQuitting ? "quitting" : "going to the background");
+    disk.files.clear();
+    Launch();
+    disk.isFull = true;
+    Prefs().SetInt("Gold", 5);
+    Wait(0.1f);
+    disk.isFull = false;
+    if (isQuitting) {
+      engine.reset();
+    } else {
+      engine->SetInBackground(true);
+    }
+    EXPECT_THAT(File(), HasSubstr(R"("Gold": 5)"));
+  }
+}
+
+// What is saved of a file that was read at the limit must not outgrow it; the refusal keeps the last good file.
+TEST_F(PreferencesTest, AFileAtTheLimitIsReadAndNeverSavedTooLargeToReadBack) {
+  const std::string head = R"({"Gold":7,"Name":")";
+  File() = head + std::string(Storage::kMaxFileBytes - head.size() - 2, 'a') + "\"}";
+  ASSERT_EQ(File().size(), Storage::kMaxFileBytes);
+  Launch();
+  ASSERT_EQ(Prefs().GetInt("Gold"), 7);
+  Prefs().SetInt("Gold", 8);
+  Wait(5);
+  EXPECT_THAT(host.diagnostics.storageTroubles,
+              testing::ElementsAre(AllOf(HasSubstr("could not be saved"), HasSubstr("larger than 4 MiB"))));
+
+  Launch();
+  EXPECT_EQ(Prefs().GetInt("Gold"), 7);
+  EXPECT_THAT(Prefs().GetString("Name"), SizeIs(File().size() - head.size() - 2));
+}
+
+TEST_F(PreferencesTest, AFailureIsToldAgainOnlyAfterASaveWentThrough) {
+  Launch();
+  for (int gold = 1; gold <= 3; ++gold) {
+    disk.isFull = gold != 2;
+    Prefs().SetInt("Gold", gold);
+    Wait(5);
+  }
+  EXPECT_THAT(host.diagnostics.storageTroubles, SizeIs(2));
+}
+
 }  // namespace
 }  // namespace Halcyra

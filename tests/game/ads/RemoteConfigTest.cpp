@@ -1,3 +1,4 @@
+#include "engine/core/Log.h"
 #include "engine/platform/Http.h"
 #include "engine/storage/Preferences.h"
 #include "game/ads/AnalyticsRevenueAds.h"
@@ -74,7 +75,9 @@ TEST_F(RemoteConfig, EveryFailedFetchSaysSoInTheSameWords) {
     ChangeSetting("remoteConfigSource", each.address + "/config.json");
     server.Answer(each.status, each.body);
     const size_t linesBefore = host.diagnostics.LogLines().size();
-    const GameService& service = StartServices();
+    const GameService& service = LaunchGameService();
+    // As the game manager does when the main scene starts, long before a silent server is given up.
+    Log::SetEnabled(false);
     StepUntil([&service] { return service.IsLoadRemoteConfigSucces; });
     const std::vector<std::string> lines = host.diagnostics.LogLines();
     EXPECT_THAT(std::vector(lines.begin() + static_cast<std::ptrdiff_t>(linesBefore), lines.end()),

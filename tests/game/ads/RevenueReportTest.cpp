@@ -48,6 +48,17 @@ TEST_F(RevenueReport, ThresholdGathersEachFormatUntilItIsLargeOrOldEnough) {
   EXPECT_TRUE(CheckConditionDay("no date", 1));
 }
 
+TEST_F(RevenueReport, ThresholdsBelowZeroAreTheDefaults) {
+  for (const char* key : {"config_max_day_send_revenue", "min_value_revenue"}) {
+    SCOPED_TRACE(key);
+    conditions.remoteValues = {{key, "-1"}};
+    StartServices();
+    Prefs().SetFloat("revenueAdbanner", 0);
+    SendEventThreshold(impression, AdFormat::banner);
+    EXPECT_THAT(reports, IsEmpty());
+  }
+}
+
 TEST_F(RevenueReport, AppOpenRecordNamesTheBannerNetwork) {
   StartServices();
   SendRevAOA(0.25);

@@ -27,5 +27,18 @@ TEST_F(GameManagerTest, EachLightPresetUndoesTheOneBefore) {
   }
 }
 
+class CappingTime : public GameTest, public testing::WithParamInterface<const char*> {};
+
+// What no time can be counts as the default, not as no capping at all.
+TEST_P(CappingTime, OfZeroOrLessIsTheDefault) {
+  Play(std::string("remote config_capping_time_inter_ads ") + GetParam());
+  LaunchToLobby();
+  EXPECT_TRUE(GameManager::Instance()->IsCapping());
+  Play("clock 30");
+  EXPECT_FALSE(GameManager::Instance()->IsCapping());
+}
+
+INSTANTIATE_TEST_SUITE_P(GameManagerTest, CappingTime, testing::Values("-30", "0", "-2147483648"));
+
 }  // namespace
 }  // namespace Halcyra

@@ -6,6 +6,7 @@ import {once} from 'node:events';
 import {cpSync, mkdirSync, mkdtempSync, readFileSync, rmSync, writeFileSync} from 'node:fs';
 import {tmpdir} from 'node:os';
 import {dirname, join} from 'node:path';
+import {fileURLToPath} from 'node:url';
 import test from 'node:test';
 import {setTimeout as sleep} from 'node:timers/promises';
 
@@ -13,6 +14,7 @@ import {eventually, Hand, SCREEN, shrink} from '../../support/hand.mjs';
 
 const PROGRAM = process.env.HALCYRA;
 const FONTS = join(dirname(PROGRAM), 'assets/fonts');
+const ASSETS = fileURLToPath(new URL('../../../assets', import.meta.url));
 const BYTES_PER_SAMPLE = 4;
 
 function newFolder(t) {
@@ -99,16 +101,17 @@ test('the mouse and Space play the game in its window, with sound', async (t) =>
   assert.equal(JSON.parse(readFileSync(join(folder, 'halcyra/preferences.json'))).TutorialGUN, 1);
 });
 
-// Runs a copy of the program, whose own assets folder comes before the project's.
-function runCopy(t, {options = ['--frames', '120'], env = {}, assets = {}, hasFont = true}) {
-  const folder = newFolder(t);
+// Runs a copy of the program with an assets folder of its own, which it reads alone.
+function runCopy(t, {options = ['--frames', '120'], env = {}, assets = {}, hasFont = true, folder = newFolder(t)}) {
   const program = join(folder, 'halcyra');
   cpSync(PROGRAM, program);
+  cpSync(ASSETS, join(folder, 'assets'), {recursive: true});
   if (hasFont) cpSync(FONTS, join(folder, 'assets/fonts'), {recursive: true});
   for (const [path, content] of Object.entries(assets)) {
     const file = join(folder, 'assets', path);
     mkdirSync(dirname(file), {recursive: true});
-    writeFileSync(file, content);
+    if (content === null) rmSync(file);
+    else writeFileSync(file, content);
   }
   return spawnSync(program, ['--data', join(folder, 'data'), ...options], {
     env: {...process.env, SDL_AUDIODRIVER: 'dummy', ...env},
@@ -129,6 +132,7 @@ const REFUSALS = {
   'a malformed picture': [1, /sprites\/logo\.png/, {assets: {'sprites/logo.png': 'no picture'}}],
   'a malformed catalogue': [1, /data\/guns\.json/, {assets: {'data/guns.json': '{'}}],
   'a malformed sound': [1, /sounds\/click\.ogg/, {assets: {'sounds/click.ogg': 'no sound'}}],
+  'a missing sound': [1, /sounds\/click\.ogg: the asset is missing/, {assets: {'sounds/click.ogg': null}}],
 };
 for (const [cause, [status, naming, conditions]] of Object.entries(REFUSALS)) {
   test(`${cause} is named in one line`, (t) => {
@@ -138,6 +142,18 @@ for (const [cause, [status, naming, conditions]] of Object.entries(REFUSALS)) {
     assert.equal(run.status, status);
   });
 }
+
+test('a second window on the same data folder says that the game is running, and ends', async (t) => {
+  const folder = newFolder(t);
+  const first = spawn(PROGRAM, ['--data', join(folder, 'data')], {env: {...process.env, SDL_AUDIODRIVER: 'dummy'}});
+  t.after(() => first.kill('SIGKILL'));
+  xdotool('search', '--sync', '--onlyvisible', '--name', '^Halcyra$');
+  const run = spawnSync(PROGRAM, ['--data', join(folder, 'data')], {encoding: 'utf8', timeout: 10_000});
+  assert.match(run.stderr, /^halcyra: the game is already running with this data folder, .*\n$/);
+  assert.equal(run.status, 1);
+  first.kill('SIGTERM');
+  assert.deepEqual(await once(first, 'close'), [0, null]);
+});
 
 test('without a sound device it plays on, and quits after the frames asked for', (t) => {
   const run = runCopy(t, {env: {SDL_AUDIODRIVER: 'alsa', AUDIODEV: 'nowhere'}});

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <sys/mman.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -38,7 +39,9 @@ class FileStorageTest : public testing::Test {
   static std::optional<std::string> Save(Storage& storage, const std::string& content) {
     storage.Replace(kName, content);
     storage.Flush();
-    return storage.TakeFailure(kName);
+    const auto outcome = storage.TakeOutcome(kName);
+    EXPECT_TRUE(outcome);
+    return outcome && !outcome->isSaved ? std::optional(outcome->trouble) : std::nullopt;
   }
 
   const fs::path folder = NewFolder();
@@ -92,17 +95,38 @@ TEST_F(FileStorageTest, KilledWhileSavingItLeavesAWholeStateNoOlderThanTheLastFl
   munmap(shared, sizeof(Progress));
 }
 
-TEST_F(FileStorageTest, AFullDiskIsReportedOnceAndLosesNothing) {
+// A limit on the size of files fails a write as a full disk does.
+TEST_F(FileStorageTest, AFailedWriteIsReportedOnceAndLosesNothing) {
+  constexpr rlim_t kMostBytes = 100;
   FileStorage storage(folder);
   ASSERT_EQ(Save(storage, "old"), std::nullopt);
 
-  fs::create_symlink("/dev/full", folder / "saved.json.draft");
-  EXPECT_THAT(Save(storage, "new"), Optional(AllOf(HasSubstr(kName), HasSubstr("No space left"))));
-  EXPECT_EQ(storage.TakeFailure(kName), std::nullopt);
+  rlimit limit{};
+  getrlimit(RLIMIT_FSIZE, &limit);
+  const rlimit before = limit;
+  limit.rlim_cur = kMostBytes;
+  const auto oldHandler = signal(SIGXFSZ, SIG_IGN);
+  ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &limit), 0);
+  const auto failure = Save(storage, std::string(kMostBytes + 1, 'n'));
+  setrlimit(RLIMIT_FSIZE, &before);
+  signal(SIGXFSZ, oldHandler);
+
+  EXPECT_THAT(failure, Optional(AllOf(HasSubstr(kName), HasSubstr("File too large"))));
+  EXPECT_EQ(storage.TakeOutcome(kName), std::nullopt);
   EXPECT_EQ(storage.Read(kName), "old");
+  EXPECT_FALSE(fs::exists(folder / "saved.json.draft"));
 
   EXPECT_EQ(Save(storage, "newer"), std::nullopt);
   EXPECT_EQ(storage.Read(kName), "newer");
+}
+
+TEST_F(FileStorageTest, WhatCouldNotBeReadBackIsNotWritten) {
+  FileStorage storage(folder);
+  ASSERT_EQ(Save(storage, "old"), std::nullopt);
+  EXPECT_THAT(Save(storage, std::string(Storage::kMaxFileBytes + 1, ' ')), Optional(HasSubstr("larger than 4 MiB")));
+  EXPECT_EQ(storage.Read(kName), "old");
+  EXPECT_EQ(Save(storage, std::string(Storage::kMaxFileBytes, ' ')), std::nullopt);
+  EXPECT_EQ(storage.Read(kName)->size(), Storage::kMaxFileBytes);
 }
 
 TEST_F(FileStorageTest, AReadOnlyFolderIsReportedAndLosesNothing) {
@@ -135,15 +159,15 @@ TEST_F(FileStorageTest, ClosingFinishesTheWritesAndMakesTheFolder) {
   EXPECT_EQ(FileStorage(unmade).Read("empty"), "");
 }
 
-enum class Outcome { Read, Refused, Stuck };
+enum class Outcome { Done, Refused, Stuck };
 
-// In a process of its own, which is killed if the read takes longer than any file of ours could: a mistake here
-// would otherwise hang the tests, or fill the machine's memory.
-Outcome ReadInAChild(const fs::path& folder) {
-  const pid_t reader = fork();
-  if (reader == 0) {
+// In a process of its own, which is killed if it takes longer than any file of ours could: a mistake here would
+// otherwise hang the tests, or fill the machine's memory. Storage that throws is a refusal.
+Outcome RunInAChild(const std::function<void()>& deed) {
+  const pid_t child = fork();
+  if (child == 0) {
     try {
-      FileStorage(folder).Read(kName);
+      deed();
       _exit(0);
     } catch (const std::runtime_error&) {
       _exit(1);
@@ -151,15 +175,19 @@ Outcome ReadInAChild(const fs::path& folder) {
   }
   const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(2);
   int status = 0;
-  while (waitpid(reader, &status, WNOHANG) == 0) {
+  while (waitpid(child, &status, WNOHANG) == 0) {
     if (std::chrono::steady_clock::now() > deadline) {
-      kill(reader, SIGKILL);
-      waitpid(reader, nullptr, 0);
+      kill(child, SIGKILL);
+      waitpid(child, nullptr, 0);
       return Outcome::Stuck;
     }
     std::this_thread::sleep_for(std::chrono::milliseconds(1));
   }
-  return WIFEXITED(status) && WEXITSTATUS(status) == 0 ? Outcome::Read : Outcome::Refused;
+  return WIFEXITED(status) && WEXITSTATUS(status) == 0 ? Outcome::Done : Outcome::Refused;
+}
+
+Outcome ReadInAChild(const fs::path& folder) {
+  return RunInAChild([&] { FileStorage(folder).Read(kName); });
 }
 
 TEST_F(FileStorageTest, OnlyARegularFileOfAtMostTheBoundIsRead) {
@@ -208,6 +236,69 @@ TEST_F(FileStorageTest, AnUnreadableFileThrowsAndNoneSetAsideIsEverOverwritten) 
   }
   EXPECT_EQ(storage.Read("saved.json.damaged.1"), "1");
   EXPECT_EQ(storage.Read(kName), std::nullopt);
+}
+
+// A draft that an earlier save left, or anything else put at its path, is never written through and never waits.
+TEST_F(FileStorageTest, WhateverStandsAtTheDraftsPathIsNeitherOpenedNorKept) {
+  const fs::path draft = folder / "saved.json.draft";
+  const fs::path outside = NewFolder() / "outside";
+  const struct {
+    const char* what;
+    std::function<void()> make;
+    bool isSetAside;
+  } cases[] = {
+      {"a leftover draft", [&] { std::ofstream(draft) << "torn"; }, false},
+      {"a link out of the folder", [&] { fs::create_symlink(outside, draft); }, false},
+      {"a link to nowhere", [&] { fs::create_symlink(folder / "nowhere", draft); }, false},
+      {"a pipe", [&] { mkfifo(draft.c_str(), 0600); }, true},
+      {"a folder", [&] { fs::create_directories(draft / "inside"); }, true},
+  };
+  for (const auto& each : cases) {
+    SCOPED_TRACE(each.what);
+    std::ofstream(outside) << "outside";
+    each.make();
+    const std::string content = std::string("saved over ") + each.what;
+    EXPECT_EQ(RunInAChild([&] {
+                if (Save(*std::make_unique<FileStorage>(folder), content)) throw std::runtime_error("not saved");
+              }),
+              Outcome::Done);
+
+    FileStorage storage(folder);
+    EXPECT_EQ(storage.Read(kName), content);
+    EXPECT_FALSE(fs::exists(fs::symlink_status(draft)));
+    EXPECT_EQ(FileStorage(outside.parent_path()).Read("outside"), "outside");
+    EXPECT_EQ(fs::exists(fs::symlink_status(folder / "saved.json.draft.damaged")), each.isSetAside);
+    fs::remove_all(folder / "saved.json.draft.damaged");
+  }
+  fs::remove_all(outside.parent_path());
+}
+
+TEST_F(FileStorageTest, ADraftSetAsideIsToldInOneLine) {
+  fs::create_directory(folder / "saved.json.draft");
+  FileStorage storage(folder);
+  storage.Replace(kName, "new");
+  storage.Flush();
+  const auto outcome = storage.TakeOutcome(kName);
+  ASSERT_TRUE(outcome);
+  EXPECT_TRUE(outcome->isSaved);
+  EXPECT_THAT(outcome->trouble, AllOf(HasSubstr("saved.json.draft was in the way (a folder)"),
+                                      HasSubstr("kept as " + (folder / "saved.json.draft.damaged").string())));
+  EXPECT_EQ(Save(storage, "newer"), std::nullopt);
+}
+
+// Two copies of the game would each save their own whole state, and undo each other's changes.
+TEST_F(FileStorageTest, AFolderHeldAloneRefusesASecondHolderAndTheWritesOfOthers) {
+  const fs::path unmade = folder / "data";
+  {
+    FileStorage first(unmade, FileStorage::Holding::Alone);
+    EXPECT_THAT([&] { FileStorage(unmade, FileStorage::Holding::Alone); },
+                testing::ThrowsMessage<std::runtime_error>(HasSubstr("already running with this data folder")));
+    FileStorage shared(unmade);
+    EXPECT_THAT(Save(shared, "second"), Optional(HasSubstr("another copy of the game holds its folder")));
+    EXPECT_EQ(Save(first, "first"), std::nullopt);
+  }
+  FileStorage again(unmade, FileStorage::Holding::Alone);
+  EXPECT_EQ(again.Read(kName), "first");
 }
 
 }  // namespace

@@ -84,7 +84,8 @@ export class Phone {
     });
     t.after(() => browser.close());
     phone.pointsPerPixel = pixelRatio ? 1 : 1 / PIXEL_RATIO;
-    phone.page = await browser.newPage({
+    // A context of its own, which more tabs can join.
+    const context = await browser.newContext({
       viewport: {width: SCREEN.width * phone.pointsPerPixel, height: SCREEN.height * phone.pointsPerPixel},
       deviceScaleFactor: pixelRatio ?? PIXEL_RATIO,
       isMobile: true,
@@ -92,6 +93,7 @@ export class Phone {
       // The worker would answer requests that the tests mean to stop on their way.
       serviceWorkers: keepsCopy ? 'allow' : 'block',
     });
+    phone.page = await context.newPage();
     phone.page.setDefaultTimeout(120_000);
     phone.page.on('console', (message) => message.type() === 'error' && phone.consoleErrors.push(message.text()));
     phone.page.on('pageerror', (error) => phone.consoleErrors.push(String(error)));

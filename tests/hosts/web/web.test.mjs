@@ -317,6 +317,27 @@ test('a changed site is taken whole, though its old scripts would pass for fresh
   assert.equal(await page.evaluate(() => globalThis.isNewCamera), true);
 });
 
+// Each tab would save its own whole state over the other's.
+test('a second tab says that the game is open in another, and starts once that one has gone', async (t) => {
+  const phone = await Phone.pickUp(t, 'second-tab');
+  await phone.open();
+  await phone.hand.see('ConsentForm/btnRefuse');
+
+  const second = await phone.page.context().newPage();
+  const programs = [];
+  second.on('request', (request) => request.url().endsWith('halcyra.wasm') && programs.push(request));
+  await second.goto(phone.url);
+  const note = second.getByRole('status').filter({hasText: 'open in another tab'});
+  await note.waitFor();
+  await sleep(2000);
+  assert.equal(programs.length, 0, 'the second tab downloads nothing until it starts');
+  assert.ok(await second.locator('#cover').isVisible());
+
+  await phone.page.close();
+  await second.locator('#cover').waitFor({state: 'hidden'});
+  assert.equal(await note.count(), 0);
+});
+
 test('once it has been here, the game starts offline, says so, and goes on when the network returns', async (t) => {
   const phone = await Phone.pickUp(t, 'offline', {keepsCopy: true});
   const {page, hand} = phone;

@@ -134,5 +134,21 @@ TEST_F(LocalAds, RefusalIsRememberedAndStopsBothAdServices) {
   EXPECT_THAT(heard, ElementsAre("answered", "load failed", "load failed"));
 }
 
+TEST_F(LocalAds, APlayerUnderTheAgeOfConsentGetsNoAdsWhateverWasAnswered) {
+  conditions.consent = ConsentAnswer::Ask;
+  AskForConsent();
+  Tap(OnSystemLayer("ConsentForm", "btnAccept"));
+  Step();
+  ASSERT_TRUE(Services::Current().consent.CanRequestAds());
+
+  Launch();
+  ConsentService& consent = Services::Current().consent;
+  consent.Update({.isUnderAgeOfConsent = true}, {});
+  Step();
+  EXPECT_FALSE(consent.CanRequestAds());
+  conditions.consent = ConsentAnswer::Granted;
+  EXPECT_FALSE(consent.CanRequestAds());
+}
+
 }  // namespace
 }  // namespace Halcyra

@@ -1,6 +1,7 @@
 #include <sstream>
 #include <stdexcept>
 
+#include "hosts/headless/MemoryStorage.h"
 #include "services/AnalyticsService.h"
 #include "services/AttributionService.h"
 #include "services/CrashReports.h"
@@ -77,6 +78,25 @@ TEST_F(LocalRecords, TheLineAboutADamagedFileQuotesItsBytesPrintably) {
   const std::string& line = host.diagnostics.storageTroubles.front();
   EXPECT_THAT(line, testing::HasSubstr("'\"\xC3\xA9\\xC2\\x9B\\xFF'"));
   EXPECT_THAT(line, testing::Not(testing::ContainsRegex("[[:cntrl:]]")));
+}
+
+TEST_F(LocalRecords, AJournalThatCannotBeSavedSaysSoOnceUntilASaveGoesThrough) {
+  auto& disk = static_cast<MemoryStorage&>(*host.storage);
+  Launch();
+  const auto logMany = [](int count) {
+    for (int line = 0; line < count; ++line) Services::Current().crashReports.Log("line");
+  };
+  disk.isFull = true;
+  logMany(50);
+  EXPECT_THAT(host.diagnostics.storageTroubles, testing::SizeIs(1));
+  disk.isFull = false;
+  logMany(2);
+  disk.isFull = true;
+  logMany(50);
+  Quit();
+  EXPECT_THAT(host.diagnostics.storageTroubles,
+              testing::ElementsAre(testing::HasSubstr("crashes.jsonl could not be saved"),
+                                   testing::HasSubstr("crashes.jsonl could not be saved")));
 }
 
 }  // namespace

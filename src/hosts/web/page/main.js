@@ -11,6 +11,7 @@ scriptsStarted();
 const NO_WEBGL = 'Halcyra needs WebGL 2, which this browser lacks or has switched off.';
 const CONTEXT_LOST = 'The browser has taken the graphics away from the game.';
 const GAME_FAILED = 'The game has stopped because of an error.';
+const OTHER_TAB = 'Halcyra is open in another tab. It starts here once that tab is closed.';
 
 // The smallest program that uses the newest thing that ours needs, exceptions: `try end` in an empty function.
 const EXCEPTIONS_PROBE = new Uint8Array([
@@ -117,6 +118,29 @@ async function start() {
   runFrames(game, speaker);
 }
 
+// Every tab of the site plays the same saved game, and each would save its own whole state over the others'. The lock
+// is let go only when the page goes.
+function waitForTheOtherTabs() {
+  if (!navigator.locks) return Promise.resolve();
+  return new Promise((resolve) => {
+    const keep = () => {
+      resolve();
+      return new Promise(() => {});
+    };
+    navigator.locks.request('halcyra', {ifAvailable: true}, (lock) => {
+      if (lock) return keep();
+      const note = Object.assign(document.createElement('p'), {textContent: OTHER_TAB});
+      note.setAttribute('role', 'status');
+      document.getElementById('cover').append(note);
+      navigator.locks.request('halcyra', () => {
+        note.remove();
+        return keep();
+      });
+      return undefined;
+    });
+  });
+}
+
 canvas.addEventListener('webglcontextlost', () => fail(CONTEXT_LOST));
 addEventListener('error', (event) => fail(GAME_FAILED, event.error));
-start().catch((error) => fail(GAME_FAILED, error));
+waitForTheOtherTabs().then(start).catch((error) => fail(GAME_FAILED, error));

@@ -12,7 +12,7 @@ function attempt(deed, name, action) {
 
 export class SavedFiles {
   #waiting = new Map();
-  #failures = new Map();
+  #outcomes = new Map();
 
   // The value is null if there is no such file.
   read(name) {
@@ -25,10 +25,11 @@ export class SavedFiles {
     this.#waiting.set(name, content);
   }
 
-  takeFailure(name) {
-    const failure = this.#failures.get(name);
-    this.#failures.delete(name);
-    return failure;
+  // An empty text for a write that went well, and nothing if none has finished since.
+  takeOutcome(name) {
+    const outcome = this.#outcomes.get(name);
+    this.#outcomes.delete(name);
+    return outcome;
   }
 
   setAside(name) {
@@ -45,7 +46,8 @@ export class SavedFiles {
 
   flush() {
     for (const [name, content] of this.#waiting) {
-      this.#failures.set(name, attempt('write', name, () => localStorage.setItem(KEY_PREFIX + name, content)).error);
+      const {error} = attempt('write', name, () => localStorage.setItem(KEY_PREFIX + name, content));
+      this.#outcomes.set(name, error ?? '');
     }
     this.#waiting.clear();
   }
