@@ -48,10 +48,10 @@ std::vector<SceneObject*> Controls() {
   return controls;
 }
 
-// The win screen's collect button closes it too.
+// The win screen's collect button closes it too, and so does the lose screen's retry.
 bool LeadsBack(const SceneObject& control) {
-  constexpr std::array<std::string_view, 8> kNames{"btnConfirm", "btnDone",     "btnBack",   "btnExit",
-                                                   "btnClose",   "btnNoThanks", "btnAccept", "btnCollectGold"};
+  constexpr std::array<std::string_view, 9> kNames{"btnConfirm",  "btnDone",   "btnBack",        "btnExit", "btnClose",
+                                                   "btnNoThanks", "btnAccept", "btnCollectGold", "btnRetry"};
   return std::count(kNames.begin(), kNames.end(), control.name) > 0;
 }
 
@@ -139,7 +139,9 @@ void Monkey::WalkBackToLobby() {
       break;
     }
   }
-  throw std::runtime_error("there is no way back to the lobby");
+  SceneObject* tile = FindObject("UiMainLobby/btnShopVape");
+  throw std::runtime_error("there is no way back to the lobby, whose tiles " +
+                           (tile ? ObstacleTo(*tile).value_or("are free") : std::string("are missing")));
 }
 
 void Monkey::TapControl() { player.Tap(ControlPixel()); }
