@@ -9,6 +9,7 @@
 #include "damage/Tour.h"
 #include "damage/Trial.h"
 #include "engine/assets/Assets.h"
+#include "engine/assets/DataFile.h"
 #include "engine/render/Sprite.h"
 
 namespace Halcyra {
@@ -95,6 +96,26 @@ TEST(AssetDamageTest, EveryFileIsReadWhileLoadingAndEveryPictureDecodes) {
     EXPECT_TRUE(loaded.contains(path) || path == kAppIcon) << path << " is not used, or not until it is too late";
     if (path.ends_with(".png") || path.ends_with(".jpg")) Assets::Current().GetSprite(path)->loadPixels();
   }
+}
+
+// Nothing would tell of a misspelt optional field, or of one that the game has stopped reading.
+TEST(AssetDamageTest, EveryFieldIsReadWhileLoadingAndAnUnknownOneIsNamedWithItsFile) {
+  const auto unread = [](const std::string& guns) {
+    Trial trial{0};
+    trial.player.host.assets.patches["data/guns.json"] = guns;
+    std::vector<std::string> fields;
+    if (trial.Load()) return fields;
+    for (const std::string& path : DataFiles()) {
+      for (std::string& field : DataFile::Load(path).Root().FieldsNotIn(Assets::Current().askedFields)) {
+        fields.push_back(std::move(field));
+      }
+    }
+    return fields;
+  };
+  EXPECT_THAT(unread(Original("data/guns.json")), testing::IsEmpty());
+  json guns = json::parse(Original("data/guns.json"));
+  guns["guns"][1]["fireRate"] = 20;
+  EXPECT_THAT(unread(guns.dump()), testing::ElementsAre("data/guns.json: guns[1].fireRate"));
 }
 
 TEST(AssetDamageTest, AMistypedFieldIsNamedWithItsFile) {

@@ -9,6 +9,7 @@
 #include "drive/Player.h"
 #include "drive/Words.h"
 #include "engine/core/Numbers.h"
+#include "game/core/PlayerDataManager.h"
 
 namespace Halcyra::Drive {
 namespace {
@@ -106,6 +107,22 @@ Expectation Torch(Words& words) {
   };
 }
 
+// Every launch equips the last skin of each item but the racket, so a script need not know how many there are.
+Expectation LastSkin(Words& words) {
+  const auto item = words.OneOf<TypeEquipment>({{"GUN", TypeEquipment::GUN},
+                                                {"VAPE", TypeEquipment::VAPE},
+                                                {"SPECIAL_GUN", TypeEquipment::SPECIAL_GUN},
+                                                {"LIGHT_SABER", TypeEquipment::LIGHT_SABER}});
+  return [item](Player&) -> Verdict {
+    const Handle<PlayerDataManager> data = PlayerDataManager::Instance();
+    if (!data) return "there is no player data yet";
+    const int last = static_cast<int>(data->DataTextureSkin.GetIcons(item).size()) - 1;
+    const int equipped = data->GetIdEquipSkin(item);
+    if (equipped == last) return {};
+    return fmt::format("the equipped {} skin is {}; the catalogue's last is {}", ToString(item), equipped, last);
+  };
+}
+
 std::string Pattern(Words& words) {
   if (words.IsEmpty()) words.Complain("a pattern");
   return words.Rest();
@@ -143,6 +160,7 @@ Expectation ParseExpectation(Words& words) {
                               {"touchable", Touchable},
                               {"pref", Pref},
                               {"torch", Torch},
+                              {"last-skin", LastSkin},
                               {"line", Line},
                               {"next", Next},
                               {"lines", Lines}})(words);

@@ -4,6 +4,7 @@
 
 #include <map>
 #include <memory>
+#include <set>
 #include <span>
 #include <string>
 #include <string_view>
@@ -25,6 +26,8 @@ class Assets final : public Ambient<Assets> {
  public:
   // Set once the run has painted a picture. A run that nobody watches gains nothing by working ahead.
   bool hasAudience = false;
+  // Every field of a data file that the run has asked for, as "data/guns.json: guns[0].model".
+  std::set<std::string, std::less<>> askedFields;
 
   // Loads the font at once: painting, which needs it, could only report its loss, frame after frame.
   explicit Assets(AssetSource& source);

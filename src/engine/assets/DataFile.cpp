@@ -25,14 +25,26 @@ decltype(auto) LoadNamedBy(const DataValue& value, Load load) {
   }
 }
 
+std::string MemberPath(std::string_view where, std::string_view key) {
+  return fmt::format("{}{}{}", where, where.ends_with(':') ? ' ' : '.', key);
+}
+
+void NoteAsked(const std::string& path) {
+  if (Assets::Exists()) Assets::Current().askedFields.insert(path);
+}
+
 }  // namespace
 
-bool DataValue::Has(std::string_view key) const { return value->contains(std::string(key)); }
+bool DataValue::Has(std::string_view key) const {
+  if (value->is_object()) NoteAsked(MemberPath(where, key));
+  return value->contains(std::string(key));
+}
 
 DataValue DataValue::operator[](std::string_view key) const {
   if (!value->is_object()) Reject("must be an object");
   const auto member = value->find(std::string(key));
-  const std::string path = fmt::format("{}{}{}", where, where.ends_with(':') ? ' ' : '.', key);
+  const std::string path = MemberPath(where, key);
+  NoteAsked(path);
   if (member == value->end()) DataValue(*value, path).Reject("is missing");
   return {*member, path};
 }
@@ -61,7 +73,10 @@ std::vector<DataValue> DataValue::AllTexts() const {
     if (next.value->is_array()) {
       for (DataValue& item : next.Items()) open.push_back(std::move(item));
     } else if (next.value->is_object()) {
-      for (auto& member : next.Members()) open.push_back(std::move(member.second));
+      // Not Members(), which would count each field as read.
+      for (const auto& member : next.value->items()) {
+        open.emplace_back(member.value(), MemberPath(next.where, member.key()));
+      }
     }
   }
   return texts;
@@ -118,6 +133,27 @@ void DataValue::Preload() const { LoadNamedBy(*this, &Assets::Preload); }
 
 void DataValue::Reject(std::string_view reason) const {
   RejectAsset(where.ends_with(':') ? where.substr(0, where.size() - 1) : where, reason);
+}
+
+std::vector<std::string> DataValue::FieldsNotIn(const std::set<std::string, std::less<>>& asked) const {
+  std::vector<std::string> fields;
+  for (std::vector<DataValue> open{*this}; !open.empty();) {
+    const DataValue next = std::move(open.back());
+    open.pop_back();
+    if (next.value->is_array()) {
+      for (DataValue& item : next.Items()) open.push_back(std::move(item));
+    } else if (next.value->is_object()) {
+      for (const auto& member : next.value->items()) {
+        std::string path = MemberPath(next.where, member.key());
+        if (!asked.contains(path)) {
+          fields.push_back(std::move(path));
+        } else {
+          open.emplace_back(member.value(), std::move(path));
+        }
+      }
+    }
+  }
+  return fields;
 }
 
 bool DataValue::IsWithin(double min, double max) const {

@@ -4,12 +4,14 @@
 //   const DataFile file = DataFile::Load("data/guns.json");
 //   for (const DataValue& gun : file.Root()["guns"].Items()) bullets = gun["bulletMax"].Int(1, 999);
 //
-// A DataValue is a view, valid as long as its file.
+// A DataValue is a view, valid as long as its file. The run's Assets note every field that is asked for, so that the
+// tests can name one in a shipped file that nothing reads, such as a misspelt optional field.
 #pragma once
 
 #include <initializer_list>
 #include <memory>
 #include <nlohmann/json_fwd.hpp>
+#include <set>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -63,6 +65,9 @@ class DataValue {
   void Preload() const;
 
   [[noreturn]] void Reject(std::string_view reason) const;
+
+  // The fields at or below this value that `asked` lacks, each as "data/guns.json: guns[8].fireRate".
+  std::vector<std::string> FieldsNotIn(const std::set<std::string, std::less<>>& asked) const;
 
  private:
   bool IsWithin(double min, double max) const;

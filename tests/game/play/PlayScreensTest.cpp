@@ -32,10 +32,13 @@ const Item kItems[] = {
      "press UiGameplayGun/mobileInput \n within 2 state UiGameplayGun/txtBullet text 0 \n tap UiGameplayGun/btnBack",
      "tap UiGameplayGun/SHAKE"},
     {"Saber", "saber", "UiGameplaySaber", [] { return EnergyLeft("UiGameplaySaber"); },
-     "press UiGameplaySaber/mobileInput \n wait 4.6 \n tap UiGameplaySaber/btnBack",
+     "press UiGameplaySaber/mobileInput \n within 10 state UiGameplaySaber/imgEnergy fill < 0.08 \n"
+     "tap UiGameplaySaber/btnBack",
      "tap UiGameplaySaber/btnColor \n wait 0.5"},
     {"Racket", "racket", "UiGameplayRacket", [] { return EnergyLeft("UiGameplayRacket"); },
-     "press UiGameplayRacket/mobileInput \n wait 4.6 \n tap UiGameplayRacket/btnBack", "tap UiGameplayRacket/SHAKE"},
+     "press UiGameplayRacket/mobileInput \n within 10 state UiGameplayRacket/imgEnergy fill < 0.08 \n"
+     "tap UiGameplayRacket/btnBack",
+     "tap UiGameplayRacket/SHAKE"},
     // Four breaths leave juice for 0.4 s of drawing.
     {"Vape", "vape", "UiGameplayVape", JuiceLeft,
      "repeat 4 \n press UiGameplayVape/mobileInput \n wait 2.4 \n release \n wait 2.1 \n end \n"

@@ -82,6 +82,15 @@ TEST_F(SaberTest, TheColourPanelBurnsNothingBehindTheAdBreakNotice) {
   EXPECT_LT(SaberScreen().CurrentEnergy(), SaberScreen().energyMax);
 }
 
+// The panel and a finger keep the one saber lit, which drains at its one rate.
+TEST_F(SaberTest, TheColourPanelAndAFingerDrainAsOne) {
+  constexpr float kSeconds = 1;
+  Play("tap UiGameplaySaber/btnColor \n wait 0.5 \n press UiGameplaySaber/mobileInput");
+  const float before = SaberScreen().CurrentEnergy();
+  player.Wait(kSeconds);
+  EXPECT_NEAR(before - SaberScreen().CurrentEnergy(), SaberScreen().energySpeed * kSeconds, 0.5f);
+}
+
 // A recharge keeps the finger from lighting the saber, but the finger is still what the panel gives way to.
 TEST_F(SaberTest, AFingerDownDuringARechargeEndsWhatTheColourPanelBurns) {
   Play(R"(tap UiGameplaySaber/btnColor

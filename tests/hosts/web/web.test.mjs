@@ -301,21 +301,31 @@ test('a script that stops arriving is given up too', async (t) => {
 });
 
 // The server says that every file is years old, so the browser would take its own copy of a script for fresh without
-// asking. A new program must not meet an old script.
-test('a changed site is taken whole, though its old scripts would pass for fresh', async (t) => {
-  const phone = await Phone.pickUp(t, 'update', {keepsCopy: true, lastModified: 'Sat, 01 Jan 2022 00:00:00 GMT'});
-  const {page, hand} = phone;
-  await phone.open();
-  await hand.tap('ConsentForm/btnRefuse');
-  await hand.see('UiMainLobby/btnSetting');
-  await page.evaluate(() => navigator.serviceWorker.ready);
+// asking. A new program must not meet an old script, neither through the service worker nor before it is installed or
+// where workers are blocked, when the page has only the browser's own cache.
+for (const keepsCopy of [true, false]) {
+  const worker = keepsCopy ? 'with' : 'without';
+  test(`a changed site is taken whole, though its old scripts would pass for fresh, ${worker} the worker`, async (t) => {
+    const phone = await Phone.pickUp(t, `update-${keepsCopy ? 'kept' : 'unkept'}`,
+                                     {keepsCopy, lastModified: 'Sat, 01 Jan 2022 00:00:00 GMT'});
+    const {page, hand} = phone;
+    await phone.open();
+    await hand.tap('ConsentForm/btnRefuse');
+    await hand.see('UiMainLobby/btnSetting');
+    if (keepsCopy) await page.evaluate(() => navigator.serviceWorker.ready);
 
-  phone.changes.set('camera.js', (bytes) => Buffer.concat([bytes, Buffer.from('\nglobalThis.isNewCamera = true;\n')]));
-  await phone.open();
-  hand.rehearse('restart');
-  await hand.see('UiMainLobby/btnSetting');
-  assert.equal(await page.evaluate(() => globalThis.isNewCamera), true);
-});
+    // The first script, one that it imports, one that that imports, and the program's glue.
+    const scripts = ['main.js', 'assets.js', 'camera.js', 'halcyra.js'];
+    for (const file of scripts) {
+      const mark = Buffer.from(`\n(globalThis.newScripts ??= []).push('${file}');\n`);
+      phone.changes.set(file, (bytes) => Buffer.concat([bytes, mark]));
+    }
+    await phone.open();
+    hand.rehearse('restart');
+    await hand.see('UiMainLobby/btnSetting');
+    assert.deepEqual((await page.evaluate(() => globalThis.newScripts ?? [])).sort(), [...scripts].sort());
+  });
+}
 
 // Each tab would save its own whole state over the other's.
 test('a second tab says that the game is open in another, and starts once that one has gone', async (t) => {
