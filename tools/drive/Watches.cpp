@@ -426,8 +426,11 @@ void ShellWatch::LookForNewShells(const SceneObject& holder) {
   }
 }
 
-// The boosted magazine is the first to land after the payment.
+// The boosted magazine is the first to land after the payment. One that lands on a boosted magazine that is still
+// whole changes nothing that can be seen, so a boost is taken as landed once a reload's time has passed over three
+// magazines.
 void BoostWatch::Check(const UIGameplay* playing) {
+  constexpr double kLongestReload = 3;
   const auto* screen = dynamic_cast<const UIGameplayGun*>(playing);
   const Handle<Gun> now = screen ? screen->CurrentGun() : Handle<Gun>{};
   if (now.Get() != gun.Get()) {
@@ -438,10 +441,12 @@ void BoostWatch::Check(const UIGameplay* playing) {
   }
   if (!gun) return;
   const int bullets = gun->CurrentBullet();
+  const int boosted = 3 * gun->bulletMax;
   if (isOwed && bullets > bulletsBefore) {
-    Demand(bullets == 3 * gun->bulletMax, fmt::format("a paid boost has landed as {} bullets", bullets));
+    Demand(bullets == boosted, fmt::format("a paid boost has landed as {} bullets", bullets));
     isOwed = false;
   }
+  if (isOwed && bullets == boosted && GameWorld().clock.Time() - paidAt > kLongestReload) isOwed = false;
   bulletsBefore = bullets;
 }
 
@@ -450,6 +455,7 @@ void BoostWatch::NotePaid(const UIGameplay* playing, std::string_view placement)
   if (!screen || !screen->CurrentGun() || placement != screen->WithItemName(Helper::reward_boost_)) return;
   if (screen->CurrentGun().Get() != gun.Get()) Check(playing);
   isOwed = true;
+  paidAt = GameWorld().clock.Time();
 }
 
 void SaberTorchWatch::Check(const UIGameplay* playing, bool isCovered) {

@@ -88,6 +88,7 @@ class BoostWatch final {
   Handle<Gun> gun;
   int bulletsBefore = 0;
   bool isOwed = false;
+  double paidAt = 0;  // In game time, which stands still while the reload does.
 };
 
 // A lit saber lights the torch whenever play is uncovered and the torch setting is on, but while it is swung and for a

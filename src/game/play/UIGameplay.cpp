@@ -40,6 +40,10 @@ bool IsWithin(const SceneObject* object, const SceneObject& ancestor) {
   return false;
 }
 
+bool IsRatePromptShown() {
+  return UI::PopupRateGame::Instantiated() && UI::PopupRateGame::Instance()->Owner().IsActiveInHierarchy();
+}
+
 // An unknown item leads to the vape's shop, so that the player is never left without a screen.
 TypeEquipment ItemOrVape(TypeEquipment type) { return IsKnownItem(type) ? type : TypeEquipment::VAPE; }
 
@@ -151,12 +155,17 @@ void UIGameplay::CheckPopupRate() {
 }
 
 // Expects, when it lands, play going on and uncovered, so it waits out whatever covers it: over the settings the prompt
-// would stand beneath their rectangle ad. Hiding the screen ends the wait, but the fade that Back starts hides it only
-// later, and the prompt would then be left over the shop.
+// would stand beneath their rectangle ad. The prompt may be what covers it, opened by the settings' Rate Us, and is
+// then not due again. Hiding the screen ends the wait, but the fade that Back starts hides it only later, and the
+// prompt would then be left over the shop.
 Routine UIGameplay::IEShowRateGame() {
   co_await WaitSeconds{kRatePromptDelay};
-  while (IsCovered()) co_await WaitFrame{};
-  if (!isExiting) UI::PopupRateGame::Instance()->Show();
+  bool isPromptSeen = false;
+  while (IsCovered()) {
+    isPromptSeen = isPromptSeen || IsRatePromptShown();
+    co_await WaitFrame{};
+  }
+  if (!isExiting && !isPromptSeen) UI::PopupRateGame::Instance()->Show();
 }
 
 void UIGameplay::RestartRoutine(RoutineId& slot, Routine routine) {

@@ -108,6 +108,17 @@ TEST_F(GameTest, TheEmptyReportAndTheRatePromptWaitOutTheSettings) {
   Play("tap uISetting/btnExit \n within 0.5 touchable PopupRateGame/btnNoThanks \n expect pref ShowRate 1");
 }
 
+// The settings' Rate Us may open the prompt while the refill's is waiting, and one prompt is enough.
+TEST_F(GameTest, ARatePromptSeenWhileTheRefillsWaitsIsNotShownAgain) {
+  Play("pref NumberReload 5 \n include " STEPS
+       "gun.drive \n press UiGameplayGun/mobileInput \n"
+       "within 2 state UiGameplayGun/txtBullet text 0 \n release \n within 0.5 touchable PopupDialogCanvas/btnClose");
+  Play(
+      "tap PopupDialogCanvas/btnClose \n wait 0.2 \n tap UiGameplayGun/btnSetting \n tap uISetting/btnRateUs \n"
+      "within 0.5 touchable PopupRateGame/btnNoThanks \n wait 1 \n tap PopupRateGame/btnNoThanks \n wait 1 \n"
+      "expect hidden PopupRateGame");
+}
+
 // The dialog may come over the settings from elsewhere, and closing it must not take their rectangle away.
 TEST_F(GameTest, TheRectangleStaysWhileEitherOfItsHoldersShows) {
   LaunchToLobby();
