@@ -27,11 +27,6 @@ std::string_view NameOf(SoundCommand command) {
 // With a space before it, unless it is empty.
 std::string Optional(std::string_view word) { return word.empty() ? "" : fmt::format(" {}", word); }
 
-bool IsWithin(const SceneObject* object, const SceneObject& ancestor) {
-  while (object && object != &ancestor) object = object->Parent();
-  return object != nullptr;
-}
-
 std::string FullPathOf(const SceneObject& object) {
   return object.Parent() ? FullPathOf(*object.Parent()) + '/' + object.name : object.name;
 }
@@ -202,6 +197,11 @@ Vec2& Player::PlaceOf(int finger) {
 }
 
 Vec2 PixelOf(const SceneObject& object) { return Screen::Current().WorldToPixel(object.WorldBounds().Centre()); }
+
+bool IsWithin(const SceneObject* object, const SceneObject& ancestor) {
+  while (object && object != &ancestor) object = object->Parent();
+  return object != nullptr;
+}
 
 std::optional<std::string> ObstacleTo(SceneObject& object) {
   if (!object.IsActiveInHierarchy()) return "it is not visible";

@@ -81,6 +81,8 @@ class Player {
   std::optional<App> app;  // Last, for its ending still prints.
 };
 
+// The object is the ancestor or one of its descendants.
+bool IsWithin(const SceneObject* object, const SceneObject& ancestor);
 // The pixel at the object's centre.
 Vec2 PixelOf(const SceneObject& object);
 // Why a tap on its centre would not reach the object; nothing if it would.

@@ -146,13 +146,6 @@ std::vector<SceneObject*> ShownDialogs() {
   return dialogs;
 }
 
-bool IsWithin(const SceneObject* object, const SceneObject& ancestor) {
-  for (; object; object = object->Parent()) {
-    if (object == &ancestor) return true;
-  }
-  return false;
-}
-
 void CollectButtons(SceneObject& object, std::vector<SceneObject*>& buttons) {
   if (!IsShown(object)) return;
   if (object.Find<Button>()) buttons.push_back(&object);
